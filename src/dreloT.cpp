@@ -1,0 +1,16 @@
+// DreloT: the program's entry.
+
+#include "platform/Application.h"
+#include "qt/QtHost.h"
+#include "window/MainForm.h"
+
+int main(int argc, char** argv)
+{
+    QtHost host(argc, argv);
+    TApplication application(&host);
+    Application->Initialize();
+    Application->SetTitle("DreloT");
+    Application->CreateForm(Form1);
+    Application->Run();
+    return 0;
+}

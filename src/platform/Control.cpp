@@ -1,0 +1,104 @@
+#include "Control.h"
+
+#include "Form.h"
+
+TControl::~TControl()
+{
+    SetParent(nullptr);
+}
+
+void TControl::SetParent(TWinControl* newParent)
+{
+    if (parent == newParent)
+        return;
+    const TRect oldArea = parent ? ClientRectOnForm() : TRect{};
+    TForm* oldForm = ParentForm();
+    if (parent)
+        std::erase(parent->children, this);
+    if (oldForm)
+        oldForm->ControlRemoved(this);
+    parent = newParent;
+    if (parent)
+        parent->children.push_back(this);
+    if (oldForm)
+        oldForm->InvalidateArea(oldArea);
+    Repaint();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    const TRect newBounds{left, top, std::max(0, width), std::max(0, height)};
+    if (newBounds == bounds)
+        return;
+    const bool resized = newBounds.width != bounds.width || newBounds.height != bounds.height;
+    const TRect oldArea = ClientRectOnForm();
+    bounds = newBounds;
+    if (TForm* form = ParentForm()) {
+        form->InvalidateArea(oldArea);
+        form->InvalidateArea(ClientRectOnForm());
+    }
+    if (resized)
+        Resized();
+}
+
+void TControl::SetVisible(bool v)
+{
+    if (visible == v)
+        return;
+    visible = v;
+    if (TForm* form = ParentForm())
+        form->InvalidateArea(ClientRectOnForm());
+}
+
+void TControl::Repaint()
+{
+    if (TForm* form = ParentForm())
+        form->InvalidateArea(ClientRectOnForm());
+}
+
+TRect TControl::ClientRectOnForm() const
+{
+    TRect r = bounds;
+    for (const TWinControl* p = parent; p && p->parent; p = p->parent)
+        r = r.Translated(p->Left(), p->Top());
+    return r;
+}
+
+TForm* TControl::ParentForm() const
+{
+    const TControl* c = this;
+    while (c->parent)
+        c = c->parent;
+    return const_cast<TForm*>(dynamic_cast<const TForm*>(c));
+}
+
+TWinControl::~TWinControl()
+{
+    // Children that outlive this control (owned elsewhere) must not point at it.
+    while (!children.empty())
+        children.back()->SetParent(nullptr);
+}
+
+TControl* TWinControl::ControlAt(int x, int y)
+{
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        TControl* child = *it;
+        if (!child->Visible() || !child->BoundsRect().Contains(x, y))
+            continue;
+        if (auto* container = dynamic_cast<TWinControl*>(child))
+            return container->ControlAt(x - child->Left(), y - child->Top());
+        return child;
+    }
+    return this;
+}
+
+void TWinControl::PaintTo(TBitmap& target, int x, int y, const TRect& clip) const
+{
+    const TRect own = TRect{x, y, Width(), Height()}.Intersected(clip);
+    if (own.IsEmpty())
+        return;
+    PaintBackground(target, x, y, own);
+    for (const TControl* child : children)
+        if (child->Visible())
+            child->PaintTo(target, x + child->Left(), y + child->Top(), own);
+}

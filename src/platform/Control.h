@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Component.h"
+#include "Rect.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// Keyboard and button state that comes with a mouse event. The game ignores
+// it, but the handlers receive it as their platform gave it.
+using TShiftState = std::uint8_t;
+inline constexpr TShiftState ssShift = 1;
+inline constexpr TShiftState ssAlt = 2;
+inline constexpr TShiftState ssCtrl = 4;
+inline constexpr TShiftState ssDouble = 8;
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+
+class TWinControl;
+class TForm;
+
+// A rectangle on a window. Positions are in the parent's client pixels.
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* owner) : TComponent(owner) {}
+    ~TControl() override;
+
+    TWinControl* Parent() const { return parent; }
+    void SetParent(TWinControl* newParent);
+
+    int Left() const { return bounds.left; }
+    int Top() const { return bounds.top; }
+    int Width() const { return bounds.width; }
+    int Height() const { return bounds.height; }
+    TRect BoundsRect() const { return bounds; }
+    void SetLeft(int v) { SetBounds(v, bounds.top, bounds.width, bounds.height); }
+    void SetTop(int v) { SetBounds(bounds.left, v, bounds.width, bounds.height); }
+    void SetWidth(int v) { SetBounds(bounds.left, bounds.top, v, bounds.height); }
+    void SetHeight(int v) { SetBounds(bounds.left, bounds.top, bounds.width, v); }
+    virtual void SetBounds(int left, int top, int width, int height);
+
+    bool Visible() const { return visible; }
+    void SetVisible(bool v);
+
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+
+    // Puts the control's current look on the screen at once.
+    void Repaint();
+
+    // The control's place in its form's client area.
+    TRect ClientRectOnForm() const;
+    TForm* ParentForm() const;
+
+    // Paints the control into the form's picture, its top-left at (x, y),
+    // never outside clip.
+    virtual void PaintTo(TBitmap& target, int x, int y, const TRect& clip) const = 0;
+
+protected:
+    virtual void Resized() {}
+
+private:
+    TWinControl* parent = nullptr;
+    TRect bounds{};
+    bool visible = true;
+};
+
+// A control that holds other controls, drawn after it in the order they
+// were placed on it.
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* owner) : TControl(owner) {}
+    ~TWinControl() override;
+
+    const std::vector<TControl*>& Controls() const { return children; }
+
+    // The topmost visible control under a point of this control's client area,
+    // searched through nested controls; this control itself when none is.
+    TControl* ControlAt(int x, int y);
+
+    void PaintTo(TBitmap& target, int x, int y, const TRect& clip) const override;
+
+protected:
+    // The control's own background; children are painted over it.
+    virtual void PaintBackground(TBitmap& target, int x, int y, const TRect& clip) const = 0;
+
+private:
+    friend class TControl;
+    std::vector<TControl*> children;
+};

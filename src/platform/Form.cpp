@@ -1,0 +1,139 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "Panel.h"
+
+TForm::TForm(TComponent* owner) : TWinControl(owner) {}
+
+TForm::~TForm() = default;
+
+void TForm::SetBounds(int, int, int width, int height)
+{
+    // A form's bounds are its client area; where the window stands on the
+    // desktop is the host's business.
+    TWinControl::SetBounds(0, 0, width, height);
+}
+
+void TForm::Resized()
+{
+    clientPicture.SetSize(Width(), Height());
+    // Top-aligned panels span the client width, stacked from the top.
+    int top = 0;
+    for (TControl* child : Controls())
+        if (auto* panel = dynamic_cast<TPanel*>(child); panel && panel->Align == TAlign::alTop) {
+            panel->SetBounds(0, top, Width(), panel->Height());
+            top += panel->Height();
+        }
+    InvalidateArea(BoundsRect());
+    if (handle)
+        handle->ClientSizeChanged();
+}
+
+void TForm::InvalidateArea(const TRect& area)
+{
+    const TRect r = area.Intersected(clientPicture.Bounds());
+    if (r.IsEmpty())
+        return;
+    PaintTo(clientPicture, 0, 0, r);
+    if (handle)
+        handle->AreaChanged(r);
+}
+
+void TForm::PaintBackground(TBitmap& target, int x, int y, const TRect& clip) const
+{
+    target.FillRect(TRect{x, y, Width(), Height()}.Intersected(clip), Color);
+}
+
+void TForm::Close()
+{
+    const bool isMain = Application && Application->MainForm() == this;
+    TCloseAction action = isMain ? TCloseAction::caFree : TCloseAction::caHide;
+    if (OnClose)
+        OnClose(this, action);
+    if (action == TCloseAction::caNone)
+        return;
+    if (modal)
+        SetModalResult(mrCancel);
+    else if (isMain)
+        Application->Terminate();
+    else
+        Hide();
+}
+
+void TForm::Show()
+{
+    showing = true;
+    if (handle)
+        handle->Show();
+}
+
+void TForm::Hide()
+{
+    showing = false;
+    if (handle)
+        handle->Hide();
+}
+
+TModalResult TForm::ShowModal()
+{
+    if (!handle || modal)
+        return mrNone;
+    modal = true;
+    showing = true;
+    const TModalResult result = handle->ShowModal();
+    modal = false;
+    showing = false;
+    return result;
+}
+
+void TForm::SetModalResult(TModalResult result)
+{
+    if (modal && handle && result != mrNone)
+        handle->EndModal(result);
+}
+
+void TForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    TControl* target = captured ? captureTarget : ControlAt(x, y);
+    if (!captured && button == TMouseButton::mbLeft) {
+        captured = true;
+        captureTarget = target;
+    }
+    Deliver(target->OnMouseDown, target, button, shift, x, y);
+}
+
+void TForm::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    TControl* target = captured ? captureTarget : ControlAt(x, y);
+    if (button == TMouseButton::mbLeft) {
+        captured = false;
+        captureTarget = nullptr;
+    }
+    Deliver(target->OnMouseUp, target, button, shift, x, y);
+}
+
+void TForm::Deliver(const TMouseEvent& handler, TControl* target, TMouseButton button, TShiftState shift,
+                    int x, int y)
+{
+    if (!target || !handler)
+        return;
+    const TRect place = target->ClientRectOnForm();
+    handler(target, button, shift, x - place.left, y - place.top);
+}
+
+void TForm::ControlRemoved(TControl* control)
+{
+    if (captureTarget == control)
+        captureTarget = this;
+}
+
+void TForm::AttachHandle(std::unique_ptr<TFormHandle> newHandle)
+{
+    handle = std::move(newHandle);
+}
+
+void TForm::DoCreate()
+{
+    if (OnCreate)
+        OnCreate(this);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Color.h"
+#include "Control.h"
+
+#include <memory>
+#include <string>
+
+class TMainMenu;
+
+enum class TPosition { poDesigned, poScreenCenter };
+enum class TBorderStyle { bsSingle, bsDialog };
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+
+using TModalResult = int;
+inline constexpr TModalResult mrNone = 0;
+inline constexpr TModalResult mrOk = 1;
+inline constexpr TModalResult mrCancel = 2;
+
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+// The desktop window that shows a form. The host makes one for each form;
+// a form without one (as in the headless tests) keeps its state all the same.
+class TFormHandle {
+public:
+    virtual ~TFormHandle() = default;
+    virtual void ClientSizeChanged() = 0;
+    // Part of the client picture changed: put it on the screen now.
+    virtual void AreaChanged(const TRect& area) = 0;
+    virtual void MenuChanged() = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    // Shows the form and handles events until EndModal; returns its result.
+    virtual TModalResult ShowModal() = 0;
+    virtual void EndModal(TModalResult result) = 0;
+};
+
+// A window. Its client area is one picture composed from its controls; the
+// host shows that picture and hands back the pointer events on it.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    std::string Caption;
+    TColor Color = clBtnFace;
+    TPosition Position = TPosition::poDesigned;
+    TBorderStyle BorderStyle = TBorderStyle::bsSingle;
+    bool MinimizeButton = true;
+    TBitmap Icon;
+    TMainMenu* Menu = nullptr;
+
+    TNotifyEvent OnCreate;
+    TCloseEvent OnClose;
+
+    int ClientWidth() const { return Width(); }
+    int ClientHeight() const { return Height(); }
+    void SetClientWidth(int w) { SetBounds(0, 0, w, Height()); }
+    void SetClientHeight(int h) { SetBounds(0, 0, Width(), h); }
+    void SetBounds(int left, int top, int width, int height) override;
+
+    // Runs the closing handler; the main form's close ends the application.
+    void Close();
+    void Show();
+    void Hide();
+    TModalResult ShowModal();
+    bool Showing() const { return showing; }
+    bool IsModal() const { return modal; }
+    // Ends a modal showing with this result (a button's modal result).
+    void SetModalResult(TModalResult result);
+
+    const TBitmap& ClientPicture() const { return clientPicture; }
+    void InvalidateArea(const TRect& area);
+
+    // Pointer events from the desktop, in client pixels. A left press holds
+    // the pointer for the control under it until the left release: meanwhile
+    // every press and release goes to that control, wherever it happens.
+    // Otherwise an event goes to the control under the pointer.
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    void ControlRemoved(TControl* control);
+
+    void AttachHandle(std::unique_ptr<TFormHandle> newHandle);
+    TFormHandle* Handle() const { return handle.get(); }
+
+    // Called once the form is built and its global is set.
+    void DoCreate();
+
+protected:
+    void PaintBackground(TBitmap& target, int x, int y, const TRect& clip) const override;
+    void Resized() override;
+
+private:
+    void Deliver(const TMouseEvent& handler, TControl* target, TMouseButton button, TShiftState shift, int x,
+                 int y);
+
+    TBitmap clientPicture;
+    std::unique_ptr<TFormHandle> handle;
+    TControl* captureTarget = nullptr;
+    bool captured = false;
+    bool showing = false;
+    bool modal = false;
+};

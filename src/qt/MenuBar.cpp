@@ -1,0 +1,78 @@
+#include "MenuBar.h"
+
+#include "platform/Menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QKeySequence shortcutFor(TShortCut code)
+{
+    if (code >= VK_F1 && code <= VK_F12)
+        return QKeySequence(Qt::Key_F1 + (code - VK_F1));
+    return {};
+}
+
+// A check mark shows only while the item is checked; an unchecked item looks
+// like a plain command, as on the desktop the game was made for.
+void showCheck(QAction& action, const TMenuItem& item)
+{
+    action.setCheckable(item.Checked());
+    action.setChecked(item.Checked());
+}
+
+void addItems(QMenu& menu, TMenuItem& parent);
+
+void addItem(QMenu& menu, TMenuItem& item)
+{
+    if (item.IsLine()) {
+        menu.addSeparator();
+        return;
+    }
+    if (!item.Items().empty()) {
+        addItems(*menu.addMenu(menuText(item)), item);
+        return;
+    }
+    QAction* action = menu.addAction(menuText(item));
+    action->setShortcut(shortcutFor(item.ShortCut));
+    action->setShortcutContext(Qt::WindowShortcut);
+    showCheck(*action, item);
+    item.OnChange = [action](TMenuItem& changed) { showCheck(*action, changed); };
+    QObject::connect(action, &QAction::triggered, action, [action, &item] {
+        item.Click();
+        // Qt flips a checkable action by itself; the game decides the marks.
+        showCheck(*action, item);
+    });
+}
+
+void addItems(QMenu& menu, TMenuItem& parent)
+{
+    for (TMenuItem* item : parent.Items())
+        addItem(menu, *item);
+}
+
+}  // namespace
+
+QString menuText(const TMenuItem& item)
+{
+    const std::string& caption = item.Caption;
+    std::string marked;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (static_cast<int>(i) == item.AccessKeyIndex())
+            marked += '&';
+        if (caption[i] == '&')
+            marked += '&';
+        marked += caption[i];
+    }
+    return QString::fromStdString(marked);
+}
+
+void buildMenuBar(QMenuBar& bar, TMainMenu& menu)
+{
+    for (TMenuItem* top : menu.Items().Items()) {
+        QMenu* sub = bar.addMenu(menuText(*top));
+        addItems(*sub, *top);
+    }
+}

@@ -1,0 +1,51 @@
+#include "QtHost.h"
+
+#include "FormWindow.h"
+#include "TimerScheduler.h"
+
+namespace {
+
+// Fractional screen scales would stretch the game's pixels unevenly; whole
+// factors keep every pixel square and sharp.
+int& prepareHighDpi(int& argc)
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    return argc;
+}
+
+}  // namespace
+
+QtHost::QtHost(int& argc, char** argv)
+    : app(prepareHighDpi(argc), argv), scheduler(std::make_unique<TimerScheduler>())
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setDesktopFileName(QStringLiteral("dreloT"));
+    TTimer::SetScheduler(scheduler.get());
+}
+
+QtHost::~QtHost()
+{
+    TTimer::SetScheduler(nullptr);
+}
+
+void QtHost::TitleChanged(const std::string& title)
+{
+    QCoreApplication::setApplicationName(QString::fromStdString(title));
+}
+
+std::unique_ptr<TFormHandle> QtHost::CreateFormHandle(TForm& form)
+{
+    return std::make_unique<FormWindow>(form);
+}
+
+void QtHost::Run(TForm&)
+{
+    if (!Application || !Application->Terminated())
+        QApplication::exec();
+}
+
+void QtHost::Terminate()
+{
+    scheduler->stopAll();
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,45 @@
+#include "Sprites.h"
+
+#include "PixelArt.h"
+
+// A black sea mine on a red field. Only red, black and white, all of them in
+// the sixteen-colour palette that icon resources are written in.
+TBitmap ProgramIcon()
+{
+    return DecodePixelArt(
+        {
+        "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+        "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+        "rrrrrrrrrrrrrrr##rrrrrrrrrrrrrrr",
+        "rrrrrrrrrrrrrrr##rrrrrrrrrrrrrrr",
+        "rrrrrrrrrrrrrrr##rrrrrrrrrrrrrrr",
+        "rrrrrrrrrrrrrrr##rrrrrrrrrrrrrrr",
+        "rrrrrr###rrrrrr##rrrrrr###rrrrrr",
+        "rrrrrr###rrrrrr##rrrrrr###rrrrrr",
+        "rrrrrr###rrr########rrr###rrrrrr",
+        "rrrrrrrrrr############rrrrrrrrrr",
+        "rrrrrrrrr##############rrrrrrrrr",
+        "rrrrrrrrr##www#########rrrrrrrrr",
+        "rrrrrrrr###www##########rrrrrrrr",
+        "rrrrrrrr###www##########rrrrrrrr",
+        "rrrrrrrr################rrrrrrrr",
+        "rr############################rr",
+        "rr############################rr",
+        "rrrrrrrr################rrrrrrrr",
+        "rrrrrrrr################rrrrrrrr",
+        "rrrrrrrr################rrrrrrrr",
+        "rrrrrrrrr##############rrrrrrrrr",
+        "rrrrrrrrr##############rrrrrrrrr",
+        "rrrrrrrrrr############rrrrrrrrrr",
+        "rrrrrr###rrr########rrr###rrrrrr",
+        "rrrrrr###rrrrrr##rrrrrr###rrrrrr",
+        "rrrrrr###rrrrrr##rrrrrr###rrrrrr",
+        "rrrrrrrrrrrrrrr##rrrrrrrrrrrrrrr",
+        "rrrrrrrrrrrrrrr##rrrrrrrrrrrrrrr",
+        "rrrrrrrrrrrrrrr##rrrrrrrrrrrrrrr",
+        "rrrrrrrrrrrrrrr##rrrrrrrrrrrrrrr",
+        "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+        "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+        },
+        {{'r', clRed}, {'#', clBlack}, {'w', clWhite}});
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "../platform/Bitmap.h"
+
+// The game's built-in pictures, decoded from their text sources.
+// Each call decodes afresh; callers keep the bitmap they need.
+
+// Seven 16 x 16 tiles side by side, tile k at x = 16k: covered, opened, mine,
+// exploded mine, wrong flag, flag, question mark.
+TBitmap TileSheet();
+
+// Ten 14 x 19 seven-segment digits side by side, digit d at x = 14d.
+TBitmap DigitSheet();
+
+// Three 17 x 17 faces side by side: smiling at x 0, surprised at 17, sad at 34.
+TBitmap FaceSheet();
+
+// The 32 x 32 program icon, sixteen colours, fully opaque.
+TBitmap ProgramIcon();
