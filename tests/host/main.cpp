@@ -1,8 +1,23 @@
-#include <QApplication>
-#include <gtest/gtest.h>
+#include "HostFixture.h"
 
-int main(int argc, char** argv)
+namespace {
+int argc = 1;
+char name[] = "host_tests";
+char* argv[] = {name, nullptr};
+QtHost* host = nullptr;
+}  // namespace
+
+QtHost& testHost()
 {
-    ::testing::InitGoogleTest(&argc, argv);
+    return *host;
+}
+
+int main(int realArgc, char** realArgv)
+{
+    ::testing::InitGoogleTest(&realArgc, realArgv);
+    // These tests never need a display; listing them at build time must not either.
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QtHost theHost(argc, argv);
+    host = &theHost;
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,142 @@
+#include "support/GameFixture.h"
+
+#include "board/Faces.h"
+#include "platform/Random.h"
+#include "resources/Sprites.h"
+
+#include <set>
+
+class BoardSetupTest : public GameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BoardSetupTest, SetLevelCoversEveryCellAndStartsAFreshGame)
+{
+    const int level = GetParam();
+    const TLevel& l = Levels[level];
+    Board->running = 1;
+    Board->seconds = 77;
+    Board->flagsPlaced = 3;
+    Board->gameOver = 1;  // SetLevel leaves it to the caller
+    ShowFace(*Form1->Image4, FaceSad);
+
+    Board->SetLevel(static_cast<std::uint8_t>(level));
+
+    EXPECT_EQ(Board->Picture().Width(), l.cols * 16);
+    EXPECT_EQ(Board->Picture().Height(), l.rows * 16);
+    EXPECT_EQ(Board->Width(), l.cols * 16);
+    EXPECT_EQ(Board->Height(), l.rows * 16);
+    for (int row = 0; row < l.rows; ++row)
+        for (int col = 0; col < l.cols; ++col)
+            ASSERT_EQ(Tile(col, row), tileCovered) << col << "," << row;
+    EXPECT_EQ(Board->running, 0);
+    EXPECT_EQ(Board->seconds, 0);
+    EXPECT_EQ(Board->flagsPlaced, 0);
+    EXPECT_EQ(Board->gameOver, 1);
+    EXPECT_EQ(Face(), FaceSmile);
+}
+
+TEST_P(BoardSetupTest, MinesFallOnlyOnVisibleCellsExactlyAsManyAsTheLevelHas)
+{
+    const int level = GetParam();
+    const TLevel& l = Levels[level];
+    for (std::uint32_t seed : {1u, 2u, 12345u}) {
+        Rng::SetSeed(seed);
+        Board->SetLevel(static_cast<std::uint8_t>(level));
+        ASSERT_EQ(Board->grid.Cols(), l.cols);
+        ASSERT_EQ(Board->grid.Rows(), l.rows);
+        int mines = 0;
+        for (int row = 0; row <= l.rows; ++row)
+            for (int col = 0; col <= l.cols; ++col) {
+                const TCell& cell = Board->grid[row][col];
+                EXPECT_EQ(cell.opened, 0);
+                EXPECT_EQ(cell.mark, 0);
+                if (cell.mine) {
+                    ++mines;
+                    EXPECT_LT(col, l.cols);
+                    EXPECT_LT(row, l.rows);
+                }
+            }
+        EXPECT_EQ(mines, l.mines) << "seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoardSetupTest, ::testing::Values(0, 1, 2));
+
+TEST_F(BoardSetupTest, MinesAreDrawnColumnThenRowAndRepeatedDrawsAreRedrawn)
+{
+    // The draws go column, row, column, row...; a draw onto a mined cell is
+    // drawn again, so ten mines need more than ten pairs here.
+    std::vector<int> draws = {3, 4, 3, 4, 0, 0, 9, 9, 1, 2, 2, 1, 5, 5, 6, 6, 7, 7, 8, 8, 0, 9};
+    std::size_t next = 0;
+    Rng::SetSource([&](int range) {
+        EXPECT_EQ(range, 10);
+        return draws.at(next++);
+    });
+    Board->SetLevel(0);
+    EXPECT_EQ(next, draws.size());
+    const std::set<std::pair<int, int>> expected = {{3, 4}, {0, 0}, {9, 9}, {1, 2}, {2, 1},
+                                                     {5, 5}, {6, 6}, {7, 7}, {8, 8}, {0, 9}};
+    std::set<std::pair<int, int>> placed;
+    for (int row = 0; row <= 10; ++row)
+        for (int col = 0; col <= 10; ++col)
+            if (Board->grid[row][col].mine)
+                placed.insert({row, col});
+    std::set<std::pair<int, int>> expectedRowCol;
+    for (auto [c, r] : expected)
+        expectedRowCol.insert({r, c});
+    EXPECT_EQ(placed, expectedRowCol);
+}
+
+TEST_F(BoardSetupTest, ShrinkingFromExpertToBeginnerDiscardsTheOldGrid)
+{
+    Board->SetLevel(2);
+    Board->grid[15][29].mark = 1;
+    Board->SetLevel(0);
+    EXPECT_EQ(Board->Picture().Width(), 160);
+    EXPECT_EQ(Board->Picture().Height(), 160);
+    EXPECT_EQ(Board->grid.Cols(), 10);
+    EXPECT_EQ(Board->grid.Rows(), 10);
+}
+
+TEST_F(BoardSetupTest, CountMinesCountsNeighboursInsideTheGridOnly)
+{
+    // Mines around the corners and along the edges of a 10 x 10 board.
+    SetMines(0, {{1, 0}, {0, 1}, {1, 1}, {8, 9}, {9, 8}, {5, 0}, {4, 0}, {6, 0}, {4, 1}, {6, 1}, {5, 2}});
+    struct Case {
+        int col, row, count;
+    };
+    const Case cases[] = {
+        {0, 0, 3},   // a corner sees three cells at most
+        {9, 9, 2},   // the bottom-right corner: the margin holds no mines
+        {5, 1, 6},   // ringed on six sides
+        {9, 0, 0},   // nothing near
+        {10, 10, 0}, // a margin cell: its only mined neighbour would be (9, 9)
+        {10, 8, 1},  // a margin cell next to (9, 8)
+        {5, 0, 4},   // a mine's own cell is not counted
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Board->CountMines(c.col, c.row), c.count) << c.col << "," << c.row;
+}
+
+TEST_F(BoardSetupTest, CountMinesSetsTheFontColourOfItsCountAndLeavesItForZero)
+{
+    const TColor colours[] = {clBlue, clGreen, clRed, clAqua, clMaroon, clLime, clYellow, clFuchsia};
+    for (int n = 1; n <= 8; ++n) {
+        // Mines on the first n neighbours of (1, 1), the empty cell (8, 8) far away.
+        SetMines(0, {});
+        for (int i = 0; i < n; ++i)
+            Board->grid[1 + NeighbourOffsets[i].dy][1 + NeighbourOffsets[i].dx].mine = 1;
+        ASSERT_EQ(Board->CountMines(1, 1), n);
+        EXPECT_EQ(Board->Canvas().Font.Color, colours[n - 1]) << n;
+        ASSERT_EQ(Board->CountMines(8, 8), 0);
+        EXPECT_EQ(Board->Canvas().Font.Color, colours[n - 1]) << "a zero count keeps the colour";
+    }
+}
+
+TEST_F(BoardSetupTest, TheBoardKeepsItsOwnCopyOfTheTileSheet)
+{
+    ASSERT_TRUE(Board->bmp);
+    EXPECT_EQ(*Board->bmp, TileSheet());
+    Form1->zasobnik->Picture().FillRect(TRect{0, 0, 16, 16}, clRed);
+    Board->SetLevel(0);
+    EXPECT_EQ(Tile(0, 0), tileCovered);
+}

@@ -1,0 +1,114 @@
+#include "platform/Application.h"
+#include "platform/Bitmap.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Menu.h"
+#include "platform/Random.h"
+
+#include <gtest/gtest.h>
+
+TEST(BitmapTest, CopyRectClipsAtBothBitmapsEdges)
+{
+    TBitmap source(4, 4, clRed);
+    source.SetPixel(0, 0, clBlue);
+    source.SetPixel(3, 3, clLime);
+
+    struct Case {
+        int x, y;
+        TRect from;
+        TRect changed;  // the area of the target that turns to the source
+    };
+    const Case cases[] = {
+        {-2, -2, {0, 0, 4, 4}, {0, 0, 2, 2}},  // hangs over the top-left
+        {8, 8, {0, 0, 4, 4}, {8, 8, 2, 2}},    // hangs over the bottom-right
+        {2, 3, {-1, -1, 3, 3}, {3, 4, 2, 2}},  // the source area starts outside the source
+        {20, 0, {0, 0, 4, 4}, {0, 0, 0, 0}},   // entirely outside
+    };
+    for (const Case& c : cases) {
+        TBitmap target(10, 10, clWhite);
+        target.CopyRect(c.x, c.y, source, c.from);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const bool inside = c.changed.Contains(x, y);
+                EXPECT_EQ(target.Pixel(x, y) != clWhite, inside) << x << "," << y;
+            }
+    }
+    TBitmap target(10, 10, clWhite);
+    target.CopyRect(8, 8, source, source.Bounds());
+    EXPECT_EQ(target.Pixel(8, 8), clBlue);
+    target.CopyRect(-3, -3, source, source.Bounds());
+    EXPECT_EQ(target.Pixel(0, 0), clLime);
+}
+
+TEST(BitmapTest, ResizingKeepsTheSharedPixelsAndWhitensTheNewOnes)
+{
+    TBitmap b(3, 2, clRed);
+    b.SetSize(5, 1);
+    EXPECT_EQ(b.Width(), 5);
+    EXPECT_EQ(b.Height(), 1);
+    EXPECT_EQ(b.Pixel(2, 0), clRed);
+    EXPECT_EQ(b.Pixel(3, 0), clWhite);
+    EXPECT_EQ(b.BytesPerLine() % 4, 0);
+}
+
+TEST(MenuTest, AccessKeysSkipLettersTakenInTheSameMenuAndNonAsciiLetters)
+{
+    TMainMenu menu(nullptr);
+    auto add = [&](TMenuItem& under, const char* caption) {
+        auto* item = new TMenuItem(&menu);
+        item->Caption = caption;
+        under.Add(item);
+        return item;
+    };
+    TMenuItem* top = add(menu.Items(), "Plik");
+    TMenuItem* a = add(*top, "Pole");
+    TMenuItem* b = add(*top, "Pole 2");  // P and o are taken by then
+    TMenuItem* line = add(*top, "-");
+    TMenuItem* c = add(*top, "Ąą1");
+    TMenuItem* d = add(*top, "Po");       // every letter taken
+    TMenuItem* other = add(menu.Items(), "Pomoc");  // another menu: P is free there
+    menu.AssignAccessKeys();
+    EXPECT_EQ(a->AccessKeyIndex(), 0);
+    EXPECT_EQ(b->AccessKeyIndex(), 1);
+    EXPECT_EQ(line->AccessKeyIndex(), -1);
+    EXPECT_EQ(c->Caption[static_cast<std::size_t>(c->AccessKeyIndex())], '1');
+    EXPECT_EQ(d->AccessKeyIndex(), -1);
+    EXPECT_EQ(top->AccessKeyIndex(), 0);
+    EXPECT_EQ(other->AccessKeyIndex(), 1);  // the bar's own P went to "Plik"
+}
+
+TEST(MenuTest, CheckMarksNeverAffectEachOtherAndClickingDoesNotCheck)
+{
+    TMainMenu menu(nullptr);
+    TMenuItem a(nullptr), b(nullptr);
+    a.GroupIndex = b.GroupIndex = 1;
+    int clicks = 0;
+    b.OnClick = [&](TObject*) { ++clicks; };
+    a.SetChecked(true);
+    b.SetChecked(true);
+    EXPECT_TRUE(a.Checked());
+    b.SetChecked(false);
+    b.Click();
+    EXPECT_TRUE(a.Checked());
+    EXPECT_FALSE(b.Checked());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(RandomTest, ASeedRepeatsItsSequenceAndDrawsStayInRange)
+{
+    auto draw = [] {
+        std::vector<int> v;
+        for (int i = 0; i < 200; ++i)
+            v.push_back(Rng::Random(30));
+        return v;
+    };
+    Rng::SetSeed(7);
+    const std::vector<int> first = draw();
+    Rng::SetSeed(7);
+    EXPECT_EQ(draw(), first);
+    for (int v : first) {
+        EXPECT_GE(v, 0);
+        EXPECT_LT(v, 30);
+    }
+    EXPECT_EQ(Rng::Random(0), 0);
+}

@@ -1,0 +1,164 @@
+#include "support/GameFixture.h"
+
+#include "board/Faces.h"
+#include "resources/Sprites.h"
+
+using StatusPanelTest = GameTest;
+
+TEST_F(StatusPanelTest, StartUpShowsTheBeginnerCountersAndTheSmile)
+{
+    EXPECT_EQ(Number(*Form1->Image1, 3), "010");
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0000");
+    EXPECT_EQ(Face(), FaceSmile);
+    EXPECT_EQ(Form1->Image1->Picture().Width(), 42);
+    EXPECT_EQ(Form1->Image2->Picture().Width(), 60);
+    // The clock's right four pixel columns are never drawn into.
+    for (int y = 0; y < 19; ++y)
+        for (int x = 56; x < 60; ++x)
+            ASSERT_EQ(Form1->Image2->Picture().Pixel(x, y), clWhite);
+}
+
+TEST_F(StatusPanelTest, DrawNumberPadsWithZerosAndLetsLongNumbersRunOn)
+{
+    struct Case {
+        int value, digits;
+        const char* shown;
+    };
+    const Case cases[] = {{0, 3, "000"}, {7, 3, "007"}, {40, 3, "040"}, {99, 3, "099"},
+                          {123, 3, "123"}, {5, 4, "0005"}, {9999, 4, "9999"}};
+    for (const Case& c : cases) {
+        TImage image(nullptr);
+        image.SetBounds(0, 0, 70, 19);
+        Form1->DrawNumber(c.value, c.digits, image.Canvas());
+        EXPECT_EQ(Number(image, c.digits), c.shown) << c.value;
+    }
+    // A number longer than its field runs past it to the right.
+    TImage wide(nullptr);
+    wide.SetBounds(0, 0, 70, 19);
+    Form1->DrawNumber(10000, 4, wide.Canvas());
+    EXPECT_EQ(Number(wide, 5), "10000");
+}
+
+// The clock in a started game: the first press sets running and switches the
+// timer on; ticks then come every 1000 ms.
+TEST_F(StatusPanelTest, TheClockCountsEachTickAndStopsOnTheTickAfterRunningEnds)
+{
+    Board->running = 1;
+    Form1->Timer1->SetEnabled(true);
+    clock.Idle(999);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0000");
+    clock.Idle(1);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0001");
+    clock.Idle(2000);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0003");
+
+    Board->running = 0;  // as a loss leaves it
+    clock.Idle(1000);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0004");
+    EXPECT_FALSE(Form1->Timer1->Enabled());
+    clock.Idle(5000);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0004");
+}
+
+TEST_F(StatusPanelTest, SwitchingOnARunningTimerKeepsItsPeriod)
+{
+    Board->running = 1;
+    Form1->Timer1->SetEnabled(true);
+    clock.Idle(600);
+    Form1->Timer1->SetEnabled(true);  // a second press
+    clock.Idle(400);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0001");
+}
+
+TEST_F(StatusPanelTest, TicksThatFallDueWhileBusyCountOnce)
+{
+    Board->running = 1;
+    Form1->Timer1->SetEnabled(true);
+    clock.Busy(3500);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0001");
+    clock.Idle(1000);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0002");
+}
+
+TEST_F(StatusPanelTest, ANewGameStopsTheClockAtOnce)
+{
+    Board->running = 1;
+    Form1->Timer1->SetEnabled(true);
+    clock.Idle(2500);
+    Form1->Nowa1Click(nullptr);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0000");
+    EXPECT_FALSE(Form1->Timer1->Enabled());
+    clock.Idle(3000);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0000");
+
+    // The new game's first press starts a fresh full period.
+    Board->running = 1;
+    Form1->Timer1->SetEnabled(true);
+    clock.Idle(999);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0000");
+    clock.Idle(1);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0001");
+}
+
+TEST_F(StatusPanelTest, TheClockStopsAtItsLargestNumber)
+{
+    Board->running = 1;
+    Board->seconds = 9997;
+    Form1->Timer1->SetEnabled(true);
+    const char* shown[] = {"9998", "9999", "9999", "9999"};
+    for (const char* s : shown) {
+        clock.Idle(1000);
+        EXPECT_EQ(Number(*Form1->Image2, 4), s);
+    }
+    EXPECT_EQ(Board->seconds, 10001);
+    for (int y = 0; y < 19; ++y)
+        for (int x = 56; x < 60; ++x)
+            ASSERT_EQ(Form1->Image2->Picture().Pixel(x, y), clWhite);
+}
+
+TEST_F(StatusPanelTest, TheClockAndTheFaceFollowTheWidthOfEachLevel)
+{
+    struct Case {
+        int level, width, clockLeft, faceLeft;
+    };
+    const Case cases[] = {{2, 480, 416, 223}, {1, 256, 192, 111}, {0, 160, 96, 63}};
+    for (const Case& c : cases) {
+        switch (c.level) {
+        case 0: Form1->Pocztkujacy1Click(nullptr); break;
+        case 1: Form1->redniozaawansowany1Click(nullptr); break;
+        default: Form1->Ekspert1Click(nullptr); break;
+        }
+        EXPECT_EQ(Form1->Panel1->Width(), c.width);
+        EXPECT_EQ(Form1->Image2->Left(), c.clockLeft);
+        EXPECT_EQ(Form1->Image4->Left(), c.faceLeft);
+        EXPECT_EQ(Form1->Image1->Left(), 10);
+    }
+}
+
+// The panel as it appears in the window: a 4-pixel raised bevel outside, a
+// 4-pixel lowered bevel inside, button face within, and its pictures placed.
+TEST_F(StatusPanelTest, ThePanelShowsItsTwoBevelsAndItsPictures)
+{
+    const TBitmap& client = Form1->ClientPicture();
+    const int w = 160;
+    const int h = PanelHeight;
+    struct Probe {
+        int x, y;
+        TColor colour;
+    };
+    const Probe probes[] = {
+        {20, 0, clBtnHighlight},      {0, 25, clBtnHighlight},  {3, 25, clBtnHighlight},  // outer top, left
+        {w - 1, 25, clBtnShadow},     {w - 4, 25, clBtnShadow}, {80, h - 1, clBtnShadow},  // outer right, bottom
+        {0, h - 1, clBtnShadow},      {w - 1, 0, clBtnShadow},                               // dark corners
+        {20, 4, clBtnShadow},         {4, 25, clBtnShadow},     {7, 25, clBtnShadow},      // inner top, left
+        {w - 5, 25, clBtnHighlight},  {w - 8, 25, clBtnHighlight}, {80, h - 5, clBtnHighlight},
+        {8, 25, clBtnFace},           {80, 40, clBtnFace},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(client.Pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
+
+    EXPECT_EQ(client.Copy(TRect{10, 16, 42, 19}), Form1->Image1->Picture());
+    EXPECT_EQ(client.Copy(TRect{96, 16, 60, 19}), Form1->Image2->Picture());
+    EXPECT_EQ(client.Copy(TRect{63, 16, 17, 17}), FaceSheet().Copy(TRect{FaceSmile, 0, 17, 17}));
+    EXPECT_EQ(client.Copy(TRect{0, h, 160, 160}), Board->Picture());
+}
