@@ -5,6 +5,7 @@
 #include "window/MainForm.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -27,6 +28,8 @@ TPlansza::TPlansza(TComponent* owner, TWinControl* parent, int left, int top, co
     Canvas().FillRect(Picture().Bounds());
     Canvas().Font.Bold = true;
     SetParent(parent);
+    OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { BoardMouseDown(s, b, sh, x, y); };
+    OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { BoardMouseUp(s, b, sh, x, y); };
     bmp = std::make_unique<TBitmap>(tiles.Width(), tiles.Height());
     bmp->Draw(0, 0, tiles);
 }
@@ -92,4 +95,123 @@ std::uint8_t TPlansza::CountMines(int col, int row)
 void TPlansza::CopyTile(int k, int col, int row)
 {
     Picture().CopyRect(col * cellW, row * cellH, *bmp, TRect{16 * k, 0, cellW, cellH});
+}
+
+void TPlansza::WriteCount(int col, int row, int n)
+{
+    Canvas().TextOut(col * cellW, row * cellH, std::to_string(n));
+}
+
+bool TPlansza::CellAt(int x, int y, int& col, int& row) const
+{
+    if (x < 0 || y < 0)
+        return false;
+    col = x / cellW;
+    row = y / cellH;
+    return IsVisible(col, row);
+}
+
+void TPlansza::BoardMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y)
+{
+    if (gameOver != 0)
+        return;
+    // Every accepted press keeps the clock going; switching on a running
+    // timer leaves its period as it is.
+    running = 1;
+    Form1->Timer1->SetEnabled(true);
+    int col = 0;
+    int row = 0;
+    if (!CellAt(X, Y, col, row))
+        return;
+    const TCell& cell = grid[row][col];
+    if (Button == TMouseButton::mbLeft && cell.opened == 0 && cell.mark != markFlag)
+        OpenCell(col, row);
+}
+
+void TPlansza::OpenCell(int col, int row)
+{
+    ShowFace(*Form1->Image4, FaceOh);
+    TCell& cell = grid[row][col];
+    if (cell.mine != 0) {
+        cell.opened = 1;
+        gameOver = 1;
+        ShowMines();
+        CopyTile(tileExploded, col, row);
+        Repaint();
+        return;
+    }
+    CopyTile(tileOpened, col, row);
+    if (const int n = CountMines(col, row); n > 0)
+        WriteCount(col, row, n);
+    OpenArea(col, row, 0);
+    // Only now: while the flood ran, the pressed cell was still closed, so an
+    // empty one was reached again from its neighbours and its numbered
+    // border painted then.
+    cell.opened = 1;
+    Repaint();
+}
+
+void TPlansza::OpenArea(int col, int row, int depth)
+{
+    // A flood opens each cell once and goes one level deeper per cell, so
+    // this bound is never reached; it only guards the stack.
+    if (depth > Level().cols * Level().rows + 1)
+        return;
+    for (const TOffset& o : NeighbourOffsets) {
+        const int c = col + o.dx;
+        const int r = row + o.dy;
+        if (!IsVisible(c, r))
+            continue;
+        TCell& cell = grid[r][c];
+        if (cell.mine != 0 || cell.opened != 0 || cell.mark == markFlag || CountMines(c, r) != 0)
+            continue;
+        cell.opened = 1;
+        CopyTile(tileOpened, c, r);
+        for (const TOffset& o2 : NeighbourOffsets) {
+            const int c2 = c + o2.dx;
+            const int r2 = r + o2.dy;
+            if (!IsVisible(c2, r2) || grid[r2][c2].mine != 0 || grid[r2][c2].mark == markFlag)
+                continue;
+            if (const int m = CountMines(c2, r2); m > 0) {
+                CopyTile(tileOpened, c2, r2);
+                WriteCount(c2, r2, m);
+            }
+        }
+        OpenArea(c, r, depth + 1);
+    }
+}
+
+void TPlansza::ShowMines()
+{
+    running = 0;
+    for (int row = 0; row <= grid.Rows(); ++row)
+        for (int col = 0; col <= grid.Cols(); ++col) {
+            const TCell& cell = grid[row][col];
+            if (cell.mine != 0 && cell.mark != markFlag)
+                CopyTile(tileMine, col, row);
+            else if (cell.mine == 0 && cell.mark == markFlag)
+                CopyTile(tileWrongFlag, col, row);
+        }
+}
+
+void TPlansza::BoardMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
+{
+    int col = 0;
+    int row = 0;
+    if (CellAt(X, Y, col, row))
+        UpdateFace(col, row, *Form1->Image4);
+    else
+        ShowFace(*Form1->Image4, gameOver != 0 ? FaceSad : FaceSmile);
+}
+
+void TPlansza::UpdateFace(int col, int row, TImage& faceImage)
+{
+    // Sad once lost; otherwise smiling over a flag, sad over a mine, else smiling.
+    const TCell& cell = grid[row][col];
+    TFace face = cell.mine != 0 ? FaceSad : FaceSmile;
+    if (cell.mark == markFlag)
+        face = FaceSmile;
+    if (gameOver != 0)
+        face = FaceSad;
+    ShowFace(faceImage, face);
 }

@@ -40,8 +40,29 @@ public:
     // Mines among the eight neighbours; sets the font colour of counts 1 to 8.
     std::uint8_t CountMines(int col, int row);
 
+    // The board's own press and release handlers.
+    void BoardMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void BoardMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    // Opens the empty area around (col, row), depth first in the order of
+    // NeighbourOffsets, and paints the numbered cells along its edge.
+    void OpenArea(int col, int row, int depth);
+    // After a loss: every unflagged mine and every wrong flag.
+    void ShowMines();
+    // The face for the cell under the pointer at a release.
+    void UpdateFace(int col, int row, TImage& faceImage);
+
     // Puts tile k on cell (col, row); the margin's cells fall outside the picture.
     void CopyTile(int k, int col, int row);
+    // Writes the count n on cell (col, row) in the colour CountMines last set.
+    void WriteCount(int col, int row, int n);
 
     const TLevel& Level() const { return Levels[level]; }
+
+    // The visible cell at a position in board pixels. The margin and anything
+    // beyond the board name no cell: nobody acts on cells they cannot see.
+    bool CellAt(int x, int y, int& col, int& row) const;
+    bool IsVisible(int col, int row) const { return col >= 0 && col < Level().cols && row >= 0 && row < Level().rows; }
+
+private:
+    void OpenCell(int col, int row);
 };

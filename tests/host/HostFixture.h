@@ -37,5 +37,15 @@ protected:
         return image.scaled(qRound(image.width() / ratio), qRound(image.height() / ratio));
     }
 
+    // The face sheet's x of the face shown, or -1.
+    static int ShownFace()
+    {
+        const TBitmap shown = Form1->Image4->Picture().Copy(TRect{0, 0, 17, 17});
+        for (int face : {0, 17, 34})
+            if (shown == Form1->Buzka->Picture().Copy(TRect{face, 0, 17, 17}))
+                return face;
+        return -1;
+    }
+
     std::unique_ptr<TApplication> app;
 };

@@ -87,3 +87,56 @@ void GameTest::ReleaseAt(TMouseButton button, int col, int row)
 {
     Form1->MouseUp(button, 0, col * 16 + 5, PanelHeight + row * 16 + 5);
 }
+
+void GameTest::SetBoard(int level, std::initializer_list<const char*> rows)
+{
+    SetMines(level, {});
+    int row = 0;
+    for (const char* line : rows) {
+        for (int col = 0; line[col] != '\0'; ++col) {
+            TCell& cell = Board->grid[row][col];
+            const char c = line[col];
+            cell.mine = (c == '*' || c == 'M' || c == 'Q') ? 1 : 0;
+            if (c == 'F' || c == 'M') {
+                cell.mark = markFlag;
+                Board->CopyTile(tileFlag, col, row);
+            } else if (c == '?' || c == 'Q') {
+                cell.mark = markQuestion;
+                Board->CopyTile(tileQuestion, col, row);
+            }
+        }
+        ++row;
+    }
+    Board->Repaint();
+}
+
+std::vector<std::string> GameTest::Shown()
+{
+    static constexpr char tileChars[] = "#.*XWF?";
+    std::vector<std::string> map;
+    for (int row = 0; row < Board->grid.Rows(); ++row) {
+        std::string line;
+        for (int col = 0; col < Board->grid.Cols(); ++col) {
+            const int k = Tile(col, row);
+            char c = k >= 0 ? tileChars[k] : '!';
+            for (int n = 1; n <= 8 && c == '!'; ++n)
+                if (ShowsCount(col, row, n))
+                    c = static_cast<char>('0' + n);
+            line += c;
+        }
+        map.push_back(line);
+    }
+    return map;
+}
+
+std::vector<std::string> GameTest::Opened()
+{
+    std::vector<std::string> map;
+    for (int row = 0; row < Board->grid.Rows(); ++row) {
+        std::string line;
+        for (int col = 0; col < Board->grid.Cols(); ++col)
+            line += Board->grid[row][col].opened ? 'o' : '-';
+        map.push_back(line);
+    }
+    return map;
+}

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 #include <utility>
 
 // The game as it stands after start-up, without a display: the main window
@@ -21,6 +22,18 @@ protected:
 
     // Starts a game at the level with mines exactly on the given cells.
     void SetMines(int level, std::initializer_list<std::pair<int, int>> cells);
+
+    // Starts a game at the level laid out by a map, one string per row:
+    // '*' a mine, 'F' a flag, '?' a question mark ('M' a flagged mine, 'Q' a
+    // question-marked mine), anything else an empty cell. Marks get their
+    // tiles, as marking would have painted them.
+    void SetBoard(int level, std::initializer_list<const char*> rows);
+    // The board picture as a map: '#' covered, '.' opened, '1'..'8' opened with
+    // that count, '*' mine, 'X' exploded mine, 'W' wrong flag, 'F' flag,
+    // '?' question mark, '!' anything else.
+    static std::vector<std::string> Shown();
+    // Which cells count as opened: 'o' opened, '-' not.
+    static std::vector<std::string> Opened();
 
     // What the pictures show, read back by comparing them with the sheets.
     // A digit that matches no cell of the digit sheet reads as '?'.

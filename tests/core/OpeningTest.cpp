@@ -1,0 +1,304 @@
+#include "support/GameFixture.h"
+
+#include "board/Faces.h"
+
+#include <climits>
+
+using OpeningTest = GameTest;
+using Map = std::vector<std::string>;
+
+namespace {
+
+const char* const blank = "..........";
+
+}  // namespace
+
+TEST_F(OpeningTest, APressOnAnEmptyCellFloodsItsAreaAndPaintsTheNumberedEdge)
+{
+    SetBoard(0, {"....*.....", "....*.....", "....*.....", "*****.....", blank, blank, blank, blank, blank,
+                 blank});
+    PressAt(TMouseButton::mbLeft, 0, 0);
+    const Map shown = {"...2######", "...3######", "2335######", "##########", "##########",
+                       "##########", "##########", "##########", "##########", "##########"};
+    EXPECT_EQ(Shown(), shown);
+    // The numbered edge is painted but does not count as opened.
+    const Map opened = {"ooo-------", "ooo-------", "----------", "----------", "----------",
+                        "----------", "----------", "----------", "----------", "----------"};
+    EXPECT_EQ(Opened(), opened);
+}
+
+TEST_F(OpeningTest, APressOnANumberedCellFloodsEveryEmptyNeighbour)
+{
+    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    PressAt(TMouseButton::mbLeft, 1, 1);
+    const Map shown = {"#1........", "11........", blank, blank, blank, blank, blank, blank, blank, blank};
+    EXPECT_EQ(Shown(), shown);
+    EXPECT_EQ(Opened()[0], "--oooooooo");
+    EXPECT_EQ(Opened()[1], "-ooooooooo");
+
+    // A numbered edge cell left unopened takes a press of its own.
+    ASSERT_EQ(Board->grid[0][1].opened, 0);
+    ReleaseAt(TMouseButton::mbLeft, 1, 1);
+    PressAt(TMouseButton::mbLeft, 1, 0);
+    EXPECT_EQ(Face(), FaceOh);
+    EXPECT_EQ(Board->grid[0][1].opened, 1);
+    EXPECT_EQ(Shown(), shown);
+}
+
+// (3, 1) borders no empty cell but the pressed one, so only the flood's way
+// back into the pressed cell paints its count.
+TEST_F(OpeningTest, ThePressedCellsNumberedNeighboursArePaintedWhenTheFloodComesBack)
+{
+    SetBoard(0, {"..***.....", "....*.....", blank, blank, blank, blank, blank, blank, blank, blank});
+    PressAt(TMouseButton::mbLeft, 2, 2);
+    EXPECT_EQ(Shown()[1][3], '4');
+    EXPECT_EQ(Board->grid[1][3].opened, 0);
+    EXPECT_EQ(Board->grid[2][2].opened, 1);
+}
+
+TEST_F(OpeningTest, AnEmptyCellWithNoEmptyNeighbourOpensAlone)
+{
+    SetBoard(0, {blank, blank, blank, "...*.*.*..", blank, "...*...*..", blank, "...*.*.*..", blank, blank});
+    PressAt(TMouseButton::mbLeft, 5, 5);
+    Map shown(10, "##########");
+    shown[5][5] = '.';
+    EXPECT_EQ(Shown(), shown);
+    Map opened(10, "----------");
+    opened[5][5] = 'o';
+    EXPECT_EQ(Opened(), opened);
+}
+
+TEST_F(OpeningTest, AQuestionMarkedSafeCellOpensAndKeepsItsMark)
+{
+    SetBoard(0, {"*?........", "**........", blank, blank, blank, blank, blank, blank, blank, blank});
+    PressAt(TMouseButton::mbLeft, 1, 0);
+    EXPECT_EQ(Shown()[0][1], '3');
+    EXPECT_EQ(Board->grid[0][1].opened, 1);
+    EXPECT_EQ(Board->grid[0][1].mark, markQuestion);
+}
+
+// No bound on depth may cut a flood short, at any level.
+TEST_F(OpeningTest, AFloodOpensTheWholeConnectedAreaAtEveryLevel)
+{
+    for (int level = 0; level < 3; ++level) {
+        const int cols = Levels[level].cols;
+        const int rows = Levels[level].rows;
+        SetMines(level, {{cols - 1, rows - 1}});
+        PressAt(TMouseButton::mbLeft, 0, 0);
+        int opened = 0;
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0; col < cols; ++col)
+                opened += Board->grid[row][col].opened;
+        // All but the mine and its three numbered neighbours.
+        EXPECT_EQ(opened, cols * rows - 4) << "level " << level;
+        EXPECT_EQ(Shown()[rows - 2][cols - 2], '1');
+    }
+}
+
+// Two empty areas that numbered cells part on the board stay apart: the
+// flood does not go round through the hidden margin.
+TEST_F(OpeningTest, TheFloodNeverPassesThroughTheHiddenMargin)
+{
+    SetMines(2, {});
+    for (int col = 0; col <= 28; ++col)
+        Board->grid[8][col].mine = 1;
+    PressAt(TMouseButton::mbLeft, 0, 0);
+    const Map shown = Shown();
+    for (int row = 0; row <= 6; ++row)
+        EXPECT_EQ(shown[row], std::string(30, '.')) << row;
+    EXPECT_EQ(shown[7], "2" + std::string(27, '3') + "21");
+    for (int row = 8; row < 16; ++row)
+        EXPECT_EQ(shown[row], std::string(30, '#')) << row;
+    for (int row = 0; row <= 16; ++row)
+        EXPECT_EQ(Board->grid[row][30].opened, 0);
+    for (int col = 0; col <= 30; ++col)
+        EXPECT_EQ(Board->grid[16][col].opened, 0);
+}
+
+TEST_F(OpeningTest, OpeningAMineShowsEveryMineAndEveryWrongFlag)
+{
+    SetBoard(0, {"*M?Q......", "F*........", "......F...", blank, blank, blank, blank, blank, "?.......M.",
+                 "........*."});
+    PressAt(TMouseButton::mbLeft, 5, 5);  // open some of the board first
+    ReleaseAt(TMouseButton::mbLeft, 5, 5);
+    const Map before = Shown();
+    PressAt(TMouseButton::mbLeft, 0, 0);
+
+    Map expected = before;
+    expected[0][0] = 'X';  // the detonated mine alone
+    expected[0][3] = '*';  // a question-marked mine shows as a mine
+    expected[1][0] = 'W';
+    expected[1][1] = '*';
+    expected[2][6] = 'W';
+    expected[9][8] = '*';
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(expected[0][1], 'F');  // a flag on a mine stays
+    EXPECT_EQ(expected[0][2], '?');  // a question mark on a safe cell stays
+    EXPECT_EQ(Board->gameOver, 1);
+    EXPECT_EQ(Board->running, 0);
+    EXPECT_EQ(Board->grid[0][0].opened, 1);
+    ReleaseAt(TMouseButton::mbLeft, 4, 4);
+    EXPECT_EQ(Face(), FaceSad);
+}
+
+TEST_F(OpeningTest, ALostBoardTakesNoPressAndShowsTheSadFaceOnEveryRelease)
+{
+    SetBoard(0, {"*F........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    PressAt(TMouseButton::mbLeft, 0, 0);
+    clock.Idle(1000);
+    ASSERT_FALSE(Form1->Timer1->Enabled());
+    const Map lost = Shown();
+    const std::string clockShown = Number(*Form1->Image2, 4);
+    for (TMouseButton b : {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle})
+        for (auto [col, row] : {std::pair{5, 5}, std::pair{1, 0}, std::pair{0, 0}}) {
+            PressAt(b, col, row);
+            EXPECT_EQ(Shown(), lost);
+            EXPECT_FALSE(Form1->Timer1->Enabled());
+            EXPECT_EQ(Board->running, 0);
+            ReleaseAt(b, col, row);
+            EXPECT_EQ(Face(), FaceSad);
+        }
+    clock.Idle(3000);
+    EXPECT_EQ(Number(*Form1->Image2, 4), clockShown);
+
+    // A new game takes clicks again.
+    Form1->Nowa1->Click();
+    Board->grid = TGrid(10, 10);
+    PressAt(TMouseButton::mbLeft, 5, 5);
+    EXPECT_EQ(Board->grid[5][5].opened, 1);
+}
+
+TEST_F(OpeningTest, TheFaceAtAReleaseFollowsTheCellUnderThePointer)
+{
+    SetBoard(0, {"*MF.......", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    struct Case {
+        int col;
+        int face;
+    };
+    const Case cases[] = {{0, FaceSad}, {1, FaceSmile}, {2, FaceSmile}, {3, FaceSmile}};
+    for (const Case& c : cases) {
+        // The left button held from a press on (5, 5), let go over the cell.
+        PressAt(TMouseButton::mbLeft, 5, 5);
+        ShowFace(*Form1->Image4, FaceOh);
+        ReleaseAt(TMouseButton::mbLeft, c.col, 0);
+        EXPECT_EQ(Face(), c.face) << c.col;
+        EXPECT_EQ(Board->gameOver, 0);
+        // Right releases follow the same rule.
+        ReleaseAt(TMouseButton::mbRight, c.col, 0);
+        EXPECT_EQ(Face(), c.face) << c.col;
+    }
+}
+
+TEST_F(OpeningTest, PressesThatOpenNothingLeaveTheFaceAlone)
+{
+    SetBoard(0, {"F.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    PressAt(TMouseButton::mbLeft, 5, 5);
+    ReleaseAt(TMouseButton::mbLeft, 5, 5);
+    ShowFace(*Form1->Image4, FaceSad);
+    const Map shown = Shown();
+    PressAt(TMouseButton::mbLeft, 0, 0);    // flagged
+    PressAt(TMouseButton::mbLeft, 5, 5);    // opened
+    PressAt(TMouseButton::mbMiddle, 0, 0);  // middle button
+    EXPECT_EQ(Face(), FaceSad);
+    EXPECT_EQ(Shown(), shown);
+    EXPECT_EQ(Board->grid[0][0].opened, 0);
+}
+
+TEST_F(OpeningTest, TheFirstPressStartsTheClockAndALossStopsItAfterItsNextStep)
+{
+    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    PressAt(TMouseButton::mbLeft, 0, 0);  // the very first press finds a mine
+    EXPECT_TRUE(Form1->Timer1->Enabled());
+    clock.Idle(999);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0000");
+    clock.Idle(1);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0001");
+    EXPECT_FALSE(Form1->Timer1->Enabled());
+    clock.Idle(5000);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0001");
+}
+
+TEST_F(OpeningTest, EveryAcceptedPressStartsTheClock)
+{
+    for (TMouseButton b : {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle}) {
+        SetBoard(0, {"F.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+        Form1->ResetCounters();
+        PressAt(b, 0, 0);
+        EXPECT_TRUE(Form1->Timer1->Enabled());
+        EXPECT_EQ(Board->running, 1);
+        clock.Idle(1000);
+        EXPECT_EQ(Number(*Form1->Image2, 4), "0001");
+        Form1->Nowa1->Click();
+    }
+}
+
+TEST_F(OpeningTest, ADoubleClickIsTwoPressesAndTheSecondFindsTheCellOpened)
+{
+    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    Form1->MouseDown(TMouseButton::mbLeft, 0, 16 + 3, PanelHeight + 3);
+    Form1->MouseUp(TMouseButton::mbLeft, 0, 16 + 3, PanelHeight + 3);
+    const Map once = Shown();
+    ShowFace(*Form1->Image4, FaceSmile);
+    Form1->MouseDown(TMouseButton::mbLeft, ssDouble, 16 + 3, PanelHeight + 3);
+    EXPECT_EQ(Shown(), once);
+    EXPECT_EQ(Face(), FaceSmile);
+}
+
+// Positions off the visible board (they come only while a left press holds
+// the pointer) name no cell: the margin, the strip left of and above the
+// board, and anything further away.
+TEST_F(OpeningTest, PositionsOffTheVisibleBoardNameNoCell)
+{
+    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, "........**"});
+    const std::pair<int, int> positions[] = {{-1, 5}, {5, -15}, {-15, -15}, {160, 5}, {175, 175}, {5, 170},
+                                             {100000, -100000}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}};
+    const Map shown = Shown();
+    for (auto [x, y] : positions) {
+        ShowFace(*Form1->Image4, FaceOh);
+        for (TMouseButton b : {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle})
+            Board->BoardMouseDown(Board, b, 0, x, y);
+        EXPECT_EQ(Shown(), shown) << x << "," << y;
+        EXPECT_EQ(Face(), FaceOh) << x << "," << y;
+        Board->BoardMouseUp(Board, TMouseButton::mbLeft, 0, x, y);
+        EXPECT_EQ(Face(), FaceSmile) << x << "," << y;
+    }
+    for (int row = 0; row <= 10; ++row)
+        for (int col = 0; col <= 10; ++col) {
+            EXPECT_EQ(Board->grid[row][col].opened, 0);
+            EXPECT_EQ(Board->grid[row][col].mark, 0);
+        }
+    PressAt(TMouseButton::mbLeft, 0, 0);
+    Board->BoardMouseUp(Board, TMouseButton::mbLeft, 0, 170, 3);
+    EXPECT_EQ(Face(), FaceSad);
+}
+
+// The pointer rules of the window: a left press on the board holds the
+// pointer until the left release; other releases reach the board only over it.
+TEST_F(OpeningTest, ALeftPressHoldsThePointerUntilTheLeftRelease)
+{
+    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    // Left press on a safe cell, pointer dragged up over the panel, released.
+    PressAt(TMouseButton::mbLeft, 5, 5);
+    ASSERT_EQ(Face(), FaceOh);
+    Form1->MouseUp(TMouseButton::mbLeft, 0, 20, 10);
+    EXPECT_EQ(Face(), FaceSmile) << "the release went to the board";
+
+    // Without the left button held, a right release over the panel is not the board's.
+    ShowFace(*Form1->Image4, FaceOh);
+    PressAt(TMouseButton::mbRight, 5, 5);
+    Form1->MouseUp(TMouseButton::mbRight, 0, 20, 10);
+    EXPECT_EQ(Face(), FaceOh);
+
+    // While the left button holds it, a right press and release anywhere are.
+    PressAt(TMouseButton::mbLeft, 9, 9);
+    ShowFace(*Form1->Image4, FaceOh);
+    Form1->MouseUp(TMouseButton::mbRight, 0, 20, 10);
+    EXPECT_EQ(Face(), FaceSmile);
+    Form1->MouseUp(TMouseButton::mbLeft, 0, 20, 10);
+
+    // A left press outside the board holds the pointer elsewhere.
+    Form1->MouseDown(TMouseButton::mbLeft, 0, 20, 10);
+    ShowFace(*Form1->Image4, FaceOh);
+    Form1->MouseUp(TMouseButton::mbLeft, 0, 5 * 16, PanelHeight + 5 * 16);
+    EXPECT_EQ(Face(), FaceOh);
+}

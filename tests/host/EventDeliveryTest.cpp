@@ -1,0 +1,93 @@
+#include "HostFixture.h"
+
+#include "board/Faces.h"
+#include "board/Plansza.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+namespace {
+
+// Sends one mouse event as the display server's events reach the view.
+void send(QWidget& target, QEvent::Type type, Qt::MouseButton button, QPoint at)
+{
+    Qt::MouseButtons held = QGuiApplication::mouseButtons();
+    if (type == QEvent::MouseButtonRelease)
+        held &= ~button;
+    else
+        held |= button;
+    QMouseEvent event(type, QPointF(at), target.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &event);
+}
+
+QPoint cellCentre(int col, int row)
+{
+    return QPoint(col * 16 + 8, PanelHeight + row * 16 + 8);
+}
+
+}  // namespace
+
+class EventDeliveryTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        Board->grid = TGrid(10, 10);  // no mines: every press is safe
+        const TMouseEvent down = Board->OnMouseDown;
+        Board->OnMouseDown = [this, down](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+            presses.push_back({b, x, y});
+            down(s, b, sh, x, y);
+        };
+        const TMouseEvent up = Board->OnMouseUp;
+        Board->OnMouseUp = [this, up](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+            releases.push_back({b, x, y});
+            up(s, b, sh, x, y);
+        };
+    }
+
+    struct Event {
+        TMouseButton button;
+        int x, y;
+        bool operator==(const Event&) const = default;
+    };
+    std::vector<Event> presses;
+    std::vector<Event> releases;
+};
+
+TEST_F(EventDeliveryTest, ADoubleClickArrivesAsTwoPresses)
+{
+    const QPoint at = cellCentre(3, 2);
+    send(view(), QEvent::MouseButtonPress, Qt::RightButton, at);
+    send(view(), QEvent::MouseButtonRelease, Qt::RightButton, at);
+    send(view(), QEvent::MouseButtonDblClick, Qt::RightButton, at);
+    send(view(), QEvent::MouseButtonRelease, Qt::RightButton, at);
+    const Event expected{TMouseButton::mbRight, 3 * 16 + 8, 2 * 16 + 8};
+    EXPECT_EQ(presses, std::vector<Event>({expected, expected}));
+    EXPECT_EQ(releases.size(), 2u);
+}
+
+TEST_F(EventDeliveryTest, TheHeldLeftButtonKeepsThePointerForTheBoard)
+{
+    send(view(), QEvent::MouseButtonPress, Qt::LeftButton, cellCentre(1, 1));
+    EXPECT_EQ(ShownFace(), FaceOh);
+    // Dragged off the window: a right click and the left release still reach
+    // the board, in its own pixels.
+    send(view(), QEvent::MouseButtonPress, Qt::RightButton, QPoint(400, -30));
+    send(view(), QEvent::MouseButtonRelease, Qt::RightButton, QPoint(400, -30));
+    send(view(), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(-20, 5));
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses[1], (Event{TMouseButton::mbRight, 400, -30 - PanelHeight}));
+    ASSERT_EQ(releases.size(), 2u);
+    EXPECT_EQ(releases[1], (Event{TMouseButton::mbLeft, -20, 5 - PanelHeight}));
+    EXPECT_EQ(ShownFace(), FaceSmile);
+}
+
+TEST_F(EventDeliveryTest, ARightReleaseOffTheBoardIsNotTheBoards)
+{
+    send(view(), QEvent::MouseButtonPress, Qt::RightButton, cellCentre(4, 4));
+    send(view(), QEvent::MouseButtonRelease, Qt::RightButton, QPoint(20, 10));  // over the panel
+    send(view(), QEvent::MouseButtonPress, Qt::MiddleButton, cellCentre(4, 4));
+    send(view(), QEvent::MouseButtonRelease, Qt::MiddleButton, QPoint(500, 500));  // off the window
+    EXPECT_EQ(presses.size(), 2u);
+    EXPECT_TRUE(releases.empty());
+}
