@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 #include "window/MainForm.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -126,6 +127,43 @@ void TPlansza::BoardMouseDown(TObject*, TMouseButton Button, TShiftState, int X,
     const TCell& cell = grid[row][col];
     if (Button == TMouseButton::mbLeft && cell.opened == 0 && cell.mark != markFlag)
         OpenCell(col, row);
+    else if (Button == TMouseButton::mbRight)
+        MarkCell(col, row);
+}
+
+void TPlansza::MarkCell(int col, int row)
+{
+    // Flag, question mark, nothing, and round again. Any cell takes a mark,
+    // opened or not; taking the last one away covers the cell again.
+    TCell& cell = grid[row][col];
+    switch (cell.mark) {
+    case markNone:
+        cell.mark = markFlag;
+        ++flagsPlaced;
+        DrawMineCounter();
+        CopyTile(tileFlag, col, row);
+        break;
+    case markFlag:
+        cell.mark = markQuestion;
+        flagsPlaced = std::max(0, flagsPlaced - 1);
+        DrawMineCounter();
+        CopyTile(tileQuestion, col, row);
+        break;
+    default:
+        cell.mark = markNone;
+        CopyTile(tileCovered, col, row);
+        cell.opened = 0;
+        break;
+    }
+    Repaint();
+}
+
+void TPlansza::DrawMineCounter()
+{
+    // The flags on the board count one each, however many there are; the
+    // counter stops at 000 rather than go below.
+    Form1->DrawNumber(std::max(0, Level().mines - flagsPlaced), 3, Form1->Image1->Canvas());
+    Form1->Image1->Repaint();
 }
 
 void TPlansza::OpenCell(int col, int row)

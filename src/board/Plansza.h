@@ -33,7 +33,7 @@ public:
     std::uint8_t gameOver = 0;
     std::uint8_t running = 0;
     std::int32_t seconds = 0;
-    std::int32_t flagsPlaced = 0;
+    std::int32_t flagsPlaced = 0;  // the flags on the board
 
     void SetLevel(std::uint8_t newLevel);
     void NewGame();
@@ -65,4 +65,6 @@ public:
 
 private:
     void OpenCell(int col, int row);
+    void MarkCell(int col, int row);
+    void DrawMineCounter();
 };

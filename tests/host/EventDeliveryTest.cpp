@@ -54,7 +54,7 @@ protected:
     std::vector<Event> releases;
 };
 
-TEST_F(EventDeliveryTest, ADoubleClickArrivesAsTwoPresses)
+TEST_F(EventDeliveryTest, ADoubleClickArrivesAsTwoPressesAndMarksTwoSteps)
 {
     const QPoint at = cellCentre(3, 2);
     send(view(), QEvent::MouseButtonPress, Qt::RightButton, at);
@@ -64,6 +64,8 @@ TEST_F(EventDeliveryTest, ADoubleClickArrivesAsTwoPresses)
     const Event expected{TMouseButton::mbRight, 3 * 16 + 8, 2 * 16 + 8};
     EXPECT_EQ(presses, std::vector<Event>({expected, expected}));
     EXPECT_EQ(releases.size(), 2u);
+    // A double right click moves the mark two steps.
+    EXPECT_EQ(Board->grid[2][3].mark, markQuestion);
 }
 
 TEST_F(EventDeliveryTest, TheHeldLeftButtonKeepsThePointerForTheBoard)
