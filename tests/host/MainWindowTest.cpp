@@ -86,9 +86,11 @@ TEST_F(MainWindowTest, LevelItemsResizeTheClientAreaAndKeepTheTopLeftCorner)
         EXPECT_EQ(view().size(), c.client) << c.item;
         EXPECT_EQ(window().pos(), corner) << c.item;
         EXPECT_TRUE(action->isChecked()) << c.item;
-        for (QAction* other : game->actions())
-            if (other != action)
+        for (QAction* other : game->actions()) {
+            if (other != action) {
                 EXPECT_FALSE(other->isChecked()) << other->text().toStdString();
+            }
+        }
     }
     // Choosing the checked level again keeps its check mark.
     actionTitled(game, "&Początkujacy")->trigger();
