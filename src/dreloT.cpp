@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "qt/QtHost.h"
+#include "window/AboutBox.h"
 #include "window/MainForm.h"
 
 int main(int argc, char** argv)
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     Application->Initialize();
     Application->SetTitle("DreloT");
     Application->CreateForm(Form1);
+    Application->CreateForm(AboutBox);
     Application->Run();
     return 0;
 }

@@ -1,9 +1,14 @@
 #include "ClientView.h"
 
+#include "platform/Button.h"
 #include "platform/Form.h"
+#include "platform/Label.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <cmath>
 #include <optional>
 
@@ -44,12 +49,109 @@ QPoint pixelAt(const QMouseEvent* event)
     return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
 }
 
+QRect placeOf(const TControl& control)
+{
+    const TRect r = control.ClientRectOnForm();
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
+// The dialogs' font: the desktop's sans serif at the 11-pixel height the
+// game's forms were laid out for.
+QFont formFont()
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    return font;
+}
+
+// A label that runs its control's click when the button is let go over it.
+class ControlLabel : public QLabel {
+public:
+    ControlLabel(TLabel& label, QWidget* parent) : QLabel(parent), label(label)
+    {
+        setTextFormat(Qt::PlainText);
+        setText(QString::fromStdString(label.Caption));
+        setWordWrap(label.WordWrap);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setContentsMargins(0, 0, 0, 0);
+        setMargin(0);
+        setIndent(0);
+        setFocusPolicy(Qt::NoFocus);
+        QFont font = formFont();
+        font.setUnderline(label.Underline);
+        setFont(font);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::WindowText, QColor(label.FontColor.r, label.FontColor.g, label.FontColor.b));
+        setPalette(palette);
+        if (label.Cursor == TCursor::crHandPoint)
+            setCursor(Qt::PointingHandCursor);
+        sizeToText();
+        setGeometry(placeOf(label));
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            label.Click();
+    }
+
+private:
+    // A label that sizes itself takes the extent of its text; one that wraps
+    // keeps its width and takes the height of its lines.
+    void sizeToText()
+    {
+        if (!label.AutoSize)
+            return;
+        const QSize hint = sizeHint();
+        const int width = label.WordWrap ? label.Width() : hint.width();
+        const int height = label.WordWrap ? heightForWidth(width) : hint.height();
+        label.SetBounds(label.Left(), label.Top(), width, height);
+    }
+
+    TLabel& label;
+};
+
+QPushButton* makeButton(TButton& button, QWidget* parent)
+{
+    auto* widget = new QPushButton(QString::fromStdString(button.Caption), parent);
+    widget->setFont(formFont());
+    widget->setDefault(button.Default);
+    widget->setAutoDefault(false);
+    widget->setGeometry(placeOf(button));
+    QObject::connect(widget, &QPushButton::clicked, widget, [&button] { button.Click(); });
+    return widget;
+}
+
 }  // namespace
 
 ClientView::ClientView(TForm& form, QWidget* parent) : QWidget(parent), form(form)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
     clientSizeChanged();
+    createNativeControls(form);
+}
+
+void ClientView::createNativeControls(TWinControl& parent)
+{
+    for (TControl* control : parent.Controls()) {
+        if (auto* label = dynamic_cast<TLabel*>(control))
+            new ControlLabel(*label, this);
+        else if (auto* button = dynamic_cast<TButton*>(control))
+            makeButton(*button, this);
+        else if (auto* container = dynamic_cast<TWinControl*>(control))
+            createNativeControls(*container);
+    }
+}
+
+void ClientView::focusFirstControl()
+{
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->focusPolicy() != Qt::NoFocus) {
+            child->setFocus();
+            return;
+        }
 }
 
 void ClientView::clientSizeChanged()

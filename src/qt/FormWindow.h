@@ -1,40 +1,143 @@
 #pragma once
 
+#include "ClientView.h"
+#include "MenuBar.h"
 #include "platform/Form.h"
 
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
+#include <QLayout>
 #include <QMainWindow>
+#include <QVBoxLayout>
+#include <QMenuBar>
 #include <QPointer>
+#include <type_traits>
 
-class ClientView;
-class QEventLoop;
+QIcon iconFrom(const TBitmap& picture);
+// Where a window of this size stands centred on the primary screen.
+QPoint centredOnScreen(QSize size);
 
-// The real window of a form: fixed size, its menu bar above the client
-// picture, centred on the screen when first shown if the form asks for it.
-class FormWindow : public QMainWindow, public TFormHandle {
-    Q_OBJECT
+// The real window of a form: fixed size, the client picture (with the
+// form's buttons and labels over it) as its content, a menu bar above it
+// when the form has a menu, centred on the screen at its first showing if
+// the form asks for that, and where it was left at every later one.
+template <class QtWindow>
+class FormWindowOf : public QtWindow, public TFormHandle {
 public:
-    explicit FormWindow(TForm& form);
-    ~FormWindow() override;
+    explicit FormWindowOf(TForm& form, Qt::WindowFlags flags) : form(form), view(new ClientView(form, this))
+    {
+        this->setWindowFlags(flags);
+        this->setWindowTitle(QString::fromStdString(form.Caption));
+        this->setWindowIcon(iconFrom(form.Icon));
+        if constexpr (std::is_base_of_v<QMainWindow, QtWindow>) {
+            this->setCentralWidget(view);
+            if (form.Menu)
+                buildMenuBar(*this->menuBar(), *form.Menu);
+        } else {
+            auto* layout = new QVBoxLayout(this);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(view);
+        }
+        this->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
 
-    void ClientSizeChanged() override;
-    void AreaChanged(const TRect& area) override;
-    void MenuChanged() override;
-    void Show() override;
-    void Hide() override;
-    TModalResult ShowModal() override;
-    void EndModal(TModalResult result) override;
+    ~FormWindowOf() override
+    {
+        if (modalLoop)
+            modalLoop->quit();
+    }
 
     ClientView* clientView() const { return view; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    void ClientSizeChanged() override
+    {
+        // The frame follows the client area; the top-left corner stays put.
+        view->clientSizeChanged();
+        if (this->isVisible())
+            this->adjustSize();
+    }
 
-private:
-    void showFirstTime();
+    void AreaChanged(const TRect& area) override
+    {
+        view->areaChanged(QRect(area.left, area.top, area.width, area.height));
+    }
+
+    void MenuChanged() override
+    {
+        if constexpr (std::is_base_of_v<QMainWindow, QtWindow>) {
+            this->menuBar()->clear();
+            if (form.Menu)
+                buildMenuBar(*this->menuBar(), *form.Menu);
+        }
+    }
+
+    void Show() override
+    {
+        if (!shownBefore) {
+            shownBefore = true;
+            this->adjustSize();
+            if (form.Position == TPosition::poScreenCenter)
+                this->move(centredOnScreen(this->size()));
+        }
+        this->show();
+        this->activateWindow();
+        view->focusFirstControl();
+    }
+
+    void Hide() override { this->hide(); }
+
+    TModalResult ShowModal() override
+    {
+        QEventLoop loop;
+        modalLoop = &loop;
+        modalResult = mrNone;
+        this->setWindowModality(Qt::ApplicationModal);
+        Show();
+        loop.exec(QEventLoop::DialogExec);
+        this->hide();
+        this->setWindowModality(Qt::NonModal);
+        return modalResult;
+    }
+
+    void EndModal(TModalResult result) override
+    {
+        modalResult = result;
+        if (modalLoop)
+            modalLoop->quit();
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        // The game decides what closing means: the main window ends the
+        // program, a modal dialog ends its showing.
+        event->ignore();
+        form.Close();
+    }
 
     TForm& form;
+
+private:
     ClientView* view;
     bool shownBefore = false;
     QPointer<QEventLoop> modalLoop;
     TModalResult modalResult = mrNone;
+};
+
+// A main window: title, system menu, minimise and close; no maximise.
+class FormWindow : public FormWindowOf<QMainWindow> {
+public:
+    explicit FormWindow(TForm& form);
+};
+
+// A dialog: a fixed frame whose title bar has only the close button.
+class DialogWindow : public FormWindowOf<QDialog> {
+public:
+    explicit DialogWindow(TForm& form);
+
+protected:
+    // Enter presses the default button; Escape does nothing, as the dialog
+    // has no button that cancels.
+    void keyPressEvent(QKeyEvent* event) override;
 };

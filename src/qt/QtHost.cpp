@@ -2,6 +2,10 @@
 
 #include "FormWindow.h"
 #include "TimerScheduler.h"
+#include "platform/Shell.h"
+
+#include <QDesktopServices>
+#include <QUrl>
 
 namespace {
 
@@ -21,10 +25,16 @@ QtHost::QtHost(int& argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("dreloT"));
     TTimer::SetScheduler(scheduler.get());
+    // The desktop's registered handler opens addresses; what it answers is
+    // not the game's concern, and a failure is the desktop's to report.
+    Shell::SetOpenHandler([](TForm*, const std::string& address) {
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+    });
 }
 
 QtHost::~QtHost()
 {
+    Shell::SetOpenHandler({});
     TTimer::SetScheduler(nullptr);
 }
 
@@ -35,6 +45,8 @@ void QtHost::TitleChanged(const std::string& title)
 
 std::unique_ptr<TFormHandle> QtHost::CreateFormHandle(TForm& form)
 {
+    if (form.BorderStyle == TBorderStyle::bsDialog)
+        return std::make_unique<DialogWindow>(form);
     return std::make_unique<FormWindow>(form);
 }
 

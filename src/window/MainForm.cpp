@@ -1,5 +1,6 @@
 #include "MainForm.h"
 
+#include "AboutBox.h"
 #include "board/Plansza.h"
 #include "platform/Random.h"
 #include "resources/Sprites.h"
@@ -76,7 +77,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner)
     Buzka->Picture() = FaceSheet();
     Buzka->SetVisible(false);
     Image4 = NewPicture(Panel1, 0, 16, 17, 17);
-    Inormacje1 = NewMenuItem(Oprogramie1, "Inormacje", 0, nullptr);
+    Inormacje1 = NewMenuItem(Oprogramie1, "Inormacje", 0, &TForm1::Inormacje1Click);
 
     MainMenu1->AssignAccessKeys();
     SetClientWidth(Levels[0].cols * 16);
@@ -144,6 +145,13 @@ void TForm1::redniozaawansowany1Click(TObject*) { ChooseLevel(1); }
 void TForm1::Ekspert1Click(TObject*) { ChooseLevel(2); }
 void TForm1::Nowa1Click(TObject*) { StartNewGame(); }
 void TForm1::Koniec1Click(TObject*) { Close(); }
+
+void TForm1::Inormacje1Click(TObject*)
+{
+    // The dialog is modal; the clock goes on counting while it is shown.
+    if (AboutBox)
+        AboutBox->ShowModal();
+}
 
 void TForm1::FormClose(TObject*, TCloseAction&)
 {

@@ -50,6 +50,7 @@ public:
     void Panel1Resize(TObject* Sender);
     void Timer1Timer(TObject* Sender);
     void Nowa1Click(TObject* Sender);
+    void Inormacje1Click(TObject* Sender);
 
 private:
     void ChooseLevel(std::uint8_t k);

@@ -4,6 +4,7 @@
 #include "qt/ClientView.h"
 #include "qt/FormWindow.h"
 #include "qt/QtHost.h"
+#include "window/AboutBox.h"
 #include "window/MainForm.h"
 
 #include <QImage>
@@ -22,6 +23,7 @@ protected:
         app = std::make_unique<TApplication>(&testHost());
         app->SetTitle("DreloT");
         app->CreateForm(Form1);
+        app->CreateForm(AboutBox);
         Form1->Show();
     }
     void TearDown() override { app.reset(); }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Control.h"
+#include "Form.h"
+
+#include <string>
+
+// A push button, drawn and focused by the desktop. Its modal result, when it
+// has one, ends the modal showing of its form.
+class TButton : public TControl {
+public:
+    explicit TButton(TComponent* owner) : TControl(owner) {}
+
+    std::string Caption;
+    bool Default = false;  // Enter presses it
+    TModalResult ModalResult = mrNone;
+    TNotifyEvent OnClick;
+
+    void Click()
+    {
+        if (OnClick)
+            OnClick(this);
+        if (ModalResult != mrNone)
+            if (TForm* form = ParentForm())
+                form->SetModalResult(ModalResult);
+    }
+
+    void PaintTo(TBitmap&, int, int, const TRect&) const override {}
+};

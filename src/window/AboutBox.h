@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Button.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+
+// The about box: the program's icon, name and version, a link to the
+// maker's page, and the note that the program and its code are free to use.
+class TAboutBox : public TForm {
+public:
+    explicit TAboutBox(TComponent* owner);
+    ~TAboutBox() override;
+
+    TPanel* Panel1;
+    TImage* ProgramIcon;
+    TLabel* ProductName;
+    TLabel* Version;
+    TLabel* Copyright;
+    TLabel* Comments;
+    TButton* OKButton;
+
+    void CopyrightClick(TObject* Sender);
+
+private:
+    TLabel* NewLabel(int left, int top, int width, int height, const char* caption);
+};
+
+extern TAboutBox* AboutBox;
+
+// The link's text: the maker's address, two spaces, the month and year of the release.
+std::string CopyrightText();
