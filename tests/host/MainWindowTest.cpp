@@ -64,6 +64,7 @@ TEST_F(MainWindowTest, TheWindowIsFixedWithNoMaximiseButton)
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_EQ(window().minimumSize(), window().maximumSize());
     EXPECT_EQ(window().windowTitle().toStdString(), Form1->Caption);
+    EXPECT_EQ(QCoreApplication::applicationName(), "DreloT");
     EXPECT_FALSE(window().windowIcon().isNull());
 }
 
