@@ -22,8 +22,9 @@ TEST(VersionInfoTest, TheRecordCarriesTheVersionsNameAndLanguage)
     std::set<std::string> keys;
     for (const TVersionString& s : VersionInfo::Strings) {
         EXPECT_TRUE(keys.insert(std::string(s.key)).second) << s.key;
-        if (!filled.count(std::string(s.key)))
+        if (!filled.count(std::string(s.key))) {
             EXPECT_TRUE(s.value.empty()) << s.key;
+        }
     }
     for (const char* key : {"Comments", "FileDescription", "InternalName", "LegalCopyright", "LegalTrademarks",
                             "OriginalFilename"})
