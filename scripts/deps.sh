@@ -1,7 +1,7 @@
 # Installs the Debian packages that building and testing need, when any is
 # missing. Sourced by the play and test scripts.
 
-drelot_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev xvfb xauth)
+drelot_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev xvfb xauth libx11-dev libxtst-dev)
 
 drelot_install_missing() {
     local missing=()

@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include "SheetReader.h"
 #include "board/Faces.h"
 #include "platform/Random.h"
 #include "resources/Sprites.h"
@@ -31,51 +32,23 @@ void GameTest::SetMines(int level, std::initializer_list<std::pair<int, int>> ce
 
 std::string GameTest::Number(const TImage& image, int digits)
 {
-    const TBitmap& sheet = Form1->cyfry->Picture();
-    std::string text;
-    for (int i = 0; i < digits; ++i) {
-        const TBitmap shown = image.Picture().Copy(TRect{14 * i, 0, 14, 19});
-        char c = '?';
-        for (int d = 0; d < 10; ++d)
-            if (shown == sheet.Copy(TRect{14 * d, 0, 14, 19}))
-                c = static_cast<char>('0' + d);
-        text += c;
-    }
-    return text;
+    return SheetReader::NumberShown(image.Picture(), 0, 0, digits);
 }
 
 int GameTest::Face()
 {
-    const TBitmap shown = Form1->Image4->Picture().Copy(TRect{0, 0, 17, 17});
-    for (int face : {FaceSmile, FaceOh, FaceSad})
-        if (shown == Form1->Buzka->Picture().Copy(TRect{face, 0, 17, 17}))
-            return face;
-    return -1;
+    const int k = SheetReader::CellShown(Form1->Image4->Picture(), TRect{0, 0, 17, 17}, Form1->Buzka->Picture());
+    return k < 0 ? -1 : 17 * k;
 }
 
 int GameTest::Tile(int col, int row)
 {
-    const TBitmap shown = Board->Picture().Copy(TRect{col * 16, row * 16, 16, 16});
-    const TBitmap sheet = TileSheet();
-    for (int k = 0; k < 7; ++k)
-        if (shown == sheet.Copy(TRect{16 * k, 0, 16, 16}))
-            return k;
-    return -1;
+    return SheetReader::CellShown(Board->Picture(), TRect{col * 16, row * 16, 16, 16}, TileSheet());
 }
 
 bool GameTest::ShowsCount(int col, int row, int n)
 {
-    // The expected look: the opened tile, the digit written on it in the
-    // colour of its count on the board's silver.
-    TBitmap expected = TileSheet().Copy(TRect{16 * tileOpened, 0, 16, 16});
-    TCanvas canvas(expected);
-    static constexpr TColor colours[] = {clBlack, clBlue, clGreen, clRed, clAqua, clMaroon, clLime, clYellow,
-                                         clFuchsia};
-    canvas.Brush.Color = clSilver;
-    canvas.Font.Bold = true;
-    canvas.Font.Color = colours[n];
-    canvas.TextOut(0, 0, std::to_string(n));
-    return Board->Picture().Copy(TRect{col * 16, row * 16, 16, 16}) == expected;
+    return Board->Picture().Copy(TRect{col * 16, row * 16, 16, 16}) == SheetReader::CountTile(n);
 }
 
 void GameTest::PressAt(TMouseButton button, int col, int row)

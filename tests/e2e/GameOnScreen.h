@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Process.h"
+#include "XServer.h"
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+// What the game's main window shows at one moment, read from the screen.
+struct Look {
+    TRect window;        // the window on the screen
+    TBitmap picture;     // its pixels
+    int clientTop = -1;  // the client area's first row in the picture; -1 if not found
+
+    int clientWidth() const { return window.width; }
+    int clientHeight() const { return window.height - clientTop; }
+    int cols() const { return clientWidth() / 16; }
+    int rows() const { return (clientHeight() - 51) / 16; }
+
+    std::string counter() const;
+    std::string clock() const;
+    // The face sheet's x of the face shown (FaceSmile, FaceOh, FaceSad), or -1.
+    int face() const;
+    // The board, one string per row: '#' covered, '.' opened, '1'..'8' opened
+    // with that count, '*' mine, 'X' exploded mine, 'W' wrong flag, 'F' flag,
+    // '?' question mark, '!' anything else.
+    std::vector<std::string> board() const;
+    // Where the centre of a cell is on the screen.
+    int cellX(int col) const { return window.left + col * 16 + 8; }
+    int cellY(int row) const { return window.top + clientTop + 51 + row * 16 + 8; }
+};
+
+using Cell = std::pair<int, int>;  // column, row
+
+// The built game, started as a user starts it on the test's display, with a
+// home and XDG folders of its own that start empty.
+class GameOnScreen {
+public:
+    explicit GameOnScreen(XServer& x, const Environment& extra = {});
+
+    XServer& x;
+    Process& process() { return *game; }
+    const TempDir& home() const { return user; }
+    // Whatever the game left below its home and XDG folders.
+    std::vector<std::string> written() const;
+
+    // The main window, once mapped; throws if it does not come.
+    XServer::TopLevel mainWindow();
+    // The top-level windows of the game with this title, if any.
+    std::vector<XServer::TopLevel> windowsTitled(const std::string& title);
+    Look look();
+    // The first look that finds the game drawn; throws if none does.
+    Look lookWhenShown();
+    // Looks again until the condition holds or time runs out; the last look.
+    template <class Condition>
+    Look lookUntil(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+    void click(unsigned button, const Look& at, Cell cell);
+    // A menu command by its access keys: Alt and the menu's key, then the item's.
+    void menu(unsigned long menuKey, unsigned long itemKey);
+
+private:
+    TempDir user;
+    std::vector<std::string> userDirs;
+    std::unique_ptr<Process> game;
+};
+
+template <class Condition>
+Look GameOnScreen::lookUntil(Condition condition, std::chrono::milliseconds timeout)
+{
+    Look last = look();
+    waitUntil(
+        [&] {
+            last = look();
+            return last.clientTop >= 0 && condition(last);
+        },
+        timeout);
+    return last;
+}
+
+// Left presses on covered cells in reading order, each waited for, until a
+// mine goes off and the face turns sad. Throws if no mine goes off.
+std::set<Cell> playUntilLoss(GameOnScreen& game);
+
+// What a lost board breaks of the game's rules, given the cells pressed
+// and the level's number of mines; empty when it keeps them all.
+std::vector<std::string> lossRuleBreaks(const std::vector<std::string>& board, const std::set<Cell>& pressed,
+                                        int mines);

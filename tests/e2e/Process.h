@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <thread>
+#include <vector>
+
+using Environment = std::map<std::string, std::string>;
+
+// The environment this test runs in, as a map to change before a start.
+Environment currentEnvironment();
+
+// A program the tests start. It dies with the test process, so that a test
+// killed by its time limit leaves nothing running; the destructor kills it
+// if it is still alive.
+class Process {
+public:
+    // The program is looked up on PATH. keepFd, if not -1, stays open in the
+    // child under the same number; quiet sends its output to /dev/null.
+    Process(const std::vector<std::string>& argv, const Environment& env, int keepFd = -1, bool quiet = false);
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    pid_t pid() const { return id; }
+    // The exit code once the program ended by itself within the timeout;
+    // -1 when a signal ended it; nothing while it still runs.
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+    bool running();
+
+private:
+    pid_t id = -1;
+    std::optional<int> status;
+};
+
+// Polls a condition every few milliseconds until it holds or time runs out.
+template <class Condition>
+bool waitUntil(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return condition();
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
+    return true;
+}
+
+// A fresh empty directory under the system's temporary folder, removed with
+// everything in it at destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return dir; }
+    // Every file and folder below the directory, as paths relative to it.
+    std::vector<std::string> contents() const;
+
+private:
+    std::string dir;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Process.h"
+#include "platform/Bitmap.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A display server of the test's own (Xvfb, 24-bit colour at 96 dpi, so
+// that the game shows its pixels 1:1) and a connection to it that acts as
+// the user: real pointer and key events through the XTest extension, and
+// the screen read back. There is no window manager, so windows have no
+// frames and a window's area on the screen is its client area. Xlib stays
+// inside the .cpp: its macros (Bool, None, Status) clash with other headers.
+class XServer {
+public:
+    XServer();
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    const std::string& displayName() const { return name; }
+    int screenWidth() const;
+    int screenHeight() const;
+
+    struct TopLevel {
+        unsigned long id = 0;    // the X window
+        std::string title;
+        TRect area;              // on the screen
+        bool popup = false;      // override-redirect: a menu, not a window of its own
+    };
+    // The mapped top-level windows of a process.
+    std::vector<TopLevel> windowsOf(pid_t pid);
+
+    // The pixels on the screen.
+    TBitmap grab(const TRect& area);
+
+    void click(unsigned button, int x, int y);
+    // Presses the keys in order and releases them in reverse, as a chord
+    // like Alt+G is typed; one key is a plain tap.
+    void type(std::initializer_list<unsigned long> keysyms);
+    // What a window manager sends when the user clicks the close button.
+    void askToClose(unsigned long window);
+
+private:
+    std::unique_ptr<Process> server;
+    std::string name;
+    struct _XDisplay* display = nullptr;
+};
