@@ -3,7 +3,15 @@
 #include "board/Faces.h"
 #include "resources/Sprites.h"
 
-using StatusPanelTest = GameTest;
+class StatusPanelTest : public GameTest {
+protected:
+    // What the first press of a game does to the clock.
+    static void StartClock()
+    {
+        Board->running = 1;
+        Form1->Timer1->SetEnabled(true);
+    }
+};
 
 TEST_F(StatusPanelTest, StartUpShowsTheBeginnerCountersAndTheSmile)
 {
@@ -43,8 +51,7 @@ TEST_F(StatusPanelTest, DrawNumberPadsWithZerosAndLetsLongNumbersRunOn)
 // timer on; ticks then come every 1000 ms.
 TEST_F(StatusPanelTest, TheClockCountsEachTickAndStopsOnTheTickAfterRunningEnds)
 {
-    Board->running = 1;
-    Form1->Timer1->SetEnabled(true);
+    StartClock();
     clock.Idle(999);
     EXPECT_EQ(Number(*Form1->Image2, 4), "0000");
     clock.Idle(1);
@@ -62,8 +69,7 @@ TEST_F(StatusPanelTest, TheClockCountsEachTickAndStopsOnTheTickAfterRunningEnds)
 
 TEST_F(StatusPanelTest, SwitchingOnARunningTimerKeepsItsPeriod)
 {
-    Board->running = 1;
-    Form1->Timer1->SetEnabled(true);
+    StartClock();
     clock.Idle(600);
     Form1->Timer1->SetEnabled(true);  // a second press
     clock.Idle(400);
@@ -72,8 +78,7 @@ TEST_F(StatusPanelTest, SwitchingOnARunningTimerKeepsItsPeriod)
 
 TEST_F(StatusPanelTest, TicksThatFallDueWhileBusyCountOnce)
 {
-    Board->running = 1;
-    Form1->Timer1->SetEnabled(true);
+    StartClock();
     clock.Busy(3500);
     EXPECT_EQ(Number(*Form1->Image2, 4), "0001");
     clock.Idle(1000);
@@ -82,8 +87,7 @@ TEST_F(StatusPanelTest, TicksThatFallDueWhileBusyCountOnce)
 
 TEST_F(StatusPanelTest, ANewGameStopsTheClockAtOnce)
 {
-    Board->running = 1;
-    Form1->Timer1->SetEnabled(true);
+    StartClock();
     clock.Idle(2500);
     Form1->Nowa1Click(nullptr);
     EXPECT_EQ(Number(*Form1->Image2, 4), "0000");
@@ -92,8 +96,7 @@ TEST_F(StatusPanelTest, ANewGameStopsTheClockAtOnce)
     EXPECT_EQ(Number(*Form1->Image2, 4), "0000");
 
     // The new game's first press starts a fresh full period.
-    Board->running = 1;
-    Form1->Timer1->SetEnabled(true);
+    StartClock();
     clock.Idle(999);
     EXPECT_EQ(Number(*Form1->Image2, 4), "0000");
     clock.Idle(1);
@@ -102,9 +105,8 @@ TEST_F(StatusPanelTest, ANewGameStopsTheClockAtOnce)
 
 TEST_F(StatusPanelTest, TheClockStopsAtItsLargestNumber)
 {
-    Board->running = 1;
     Board->seconds = 9997;
-    Form1->Timer1->SetEnabled(true);
+    StartClock();
     const char* shown[] = {"9998", "9999", "9999", "9999"};
     for (const char* s : shown) {
         clock.Idle(1000);
