@@ -4,7 +4,10 @@
 #include "resources/Sprites.h"
 
 #include <X11/keysym.h>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -147,6 +150,19 @@ Look GameOnScreen::look()
     return shown;
 }
 
+void GameOnScreen::key(unsigned long keysym, unsigned long withKeysym)
+{
+    // Keys typed before the window has shown itself and taken the focus
+    // would go elsewhere.
+    lookWhenShown();
+    if (!waitUntil([this] { return x.keysGoTo(mainWindow().id); }))
+        throw std::runtime_error("keys do not reach the game's window");
+    if (withKeysym)
+        x.type({keysym, withKeysym});
+    else
+        x.type({keysym});
+}
+
 Look GameOnScreen::lookWhenShown()
 {
     const Look shown = lookUntil([](const Look&) { return true; });
@@ -168,14 +184,46 @@ void GameOnScreen::menu(unsigned long menuKey, unsigned long itemKey)
                 return true;
         return false;
     };
-    // Keys typed before the window has shown itself would go nowhere.
-    lookWhenShown();
-    x.type({XK_Alt_L, menuKey});
+    key(XK_Alt_L, menuKey);
     if (!waitUntil(popupOpen))
         throw std::runtime_error("the menu did not open");
     x.type({itemKey});
     if (!waitUntil([&] { return !popupOpen(); }))
         throw std::runtime_error("the menu did not close");
+}
+
+XServer::TopLevel GameOnScreen::aboutBox()
+{
+    std::vector<XServer::TopLevel> shown;
+    // Keys typed before the dialog has the focus would go to the main window.
+    waitUntil([&] { return !(shown = windowsTitled(AboutBoxTitle)).empty() && x.keysGoTo(shown.front().id); });
+    if (shown.empty())
+        throw std::runtime_error("the about box did not appear");
+    if (!x.keysGoTo(shown.front().id))
+        throw std::runtime_error("the about box did not take the focus");
+    return shown.front();
+}
+
+LinkRecorder::LinkRecorder()
+{
+    const std::string script = dir.path() + "/xdg-open";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" << dir.path() << "/opened'\n";
+    chmod(script.c_str(), 0755);
+}
+
+Environment LinkRecorder::environment() const
+{
+    const char* path = std::getenv("PATH");
+    return {{"PATH", dir.path() + ":" + (path ? path : "/usr/bin:/bin")}, {"BROWSER", dir.path() + "/xdg-open"}};
+}
+
+std::vector<std::string> LinkRecorder::opened() const
+{
+    std::vector<std::string> lines;
+    std::ifstream file(dir.path() + "/opened");
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 std::set<Cell> playUntilLoss(GameOnScreen& game)

@@ -58,10 +58,16 @@ public:
     Look lookUntil(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
     void click(unsigned button, const Look& at, Cell cell);
+    // A key, or a chord such as Alt+G, typed into the main window.
+    void key(unsigned long keysym, unsigned long withKeysym = 0);
     // A menu command by its access keys: Alt and the menu's key, then the item's.
     void menu(unsigned long menuKey, unsigned long itemKey);
+    // The about box once it is shown; throws if it does not come.
+    XServer::TopLevel aboutBox();
+    bool aboutBoxOpen() { return !windowsTitled(AboutBoxTitle).empty(); }
 
 private:
+    static constexpr const char* AboutBoxTitle = "O programie...";
     TempDir user;
     std::vector<std::string> userDirs;
     std::unique_ptr<Process> game;
@@ -79,6 +85,21 @@ Look GameOnScreen::lookUntil(Condition condition, std::chrono::milliseconds time
         timeout);
     return last;
 }
+
+// Stands in for the desktop's web browser: a script that writes down the
+// address it is asked to open, found first by the toolkit (as xdg-open on
+// PATH, and as BROWSER) so that no real browser ever starts.
+class LinkRecorder {
+public:
+    LinkRecorder();
+    // What the game needs in its environment to find the script.
+    Environment environment() const;
+    // The addresses opened so far, one per opening.
+    std::vector<std::string> opened() const;
+
+private:
+    TempDir dir;
+};
 
 // Left presses on covered cells in reading order, each waited for, until a
 // mine goes off and the face turns sad. Throws if no mine goes off.

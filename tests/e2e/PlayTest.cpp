@@ -64,7 +64,7 @@ TEST(Playing, ALossShowsEveryMineWithTrueCountsAndStopsTheClock)
             shown = game.lookUntil([](const Look& l) { return l.face() == FaceSad; });
             const std::vector<std::string> board = shown.board();
             if (!floodOpened(board, pressed)) {
-                x.type({XK_F2});
+                game.key(XK_F2);
                 continue;
             }
             EXPECT_EQ(lossRuleBreaks(board, pressed, level.mines), std::vector<std::string>{}) << [&] {
@@ -136,11 +136,15 @@ TEST(Playing, AWholeGameWritesNothingToHomeOrTheXdgFolders)
     GameOnScreen game(x);
     game.click(RightButton, game.lookWhenShown(), {9, 9});
     playUntilLoss(game);
-    x.type({XK_F2});
+    game.key(XK_F2);
     game.menu(XK_g, XK_r);
     const Look intermediate = game.lookUntil([](const Look& l) { return l.counter() == "040" && allCovered(l); });
     game.click(LeftButton, intermediate, {8, 8});
     game.lookUntil([](const Look& l) { return l.board()[8][8] != '#'; });
+    game.menu(XK_o, XK_i);
+    game.aboutBox();
+    x.type({XK_Return});
+    EXPECT_TRUE(waitUntil([&] { return !game.aboutBoxOpen(); }));
     game.menu(XK_g, XK_k);
     EXPECT_EQ(game.process().waitForExit(std::chrono::seconds(10)), std::optional<int>(0));
     EXPECT_EQ(game.written(), std::vector<std::string>{});

@@ -45,7 +45,7 @@ TEST(FirstWindow, FollowsTheLevelMenuAndF2WithItsCountersFaceAndACoveredBoard)
          [&] {
              game.click(RightButton, game.look(), {3, 2});
              game.lookUntil([](const Look& l) { return l.counter() == "039"; });
-             x.type({XK_F2});
+             game.key(XK_F2);
          },
          256, 307, "040"},
         {"Alt+G, P", [&] { game.menu(XK_g, XK_p); }, 160, 211, "010"},

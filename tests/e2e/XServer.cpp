@@ -136,6 +136,21 @@ std::vector<XServer::TopLevel> XServer::windowsOf(pid_t pid)
     return found;
 }
 
+bool XServer::keysGoTo(unsigned long window)
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    const Window root = DefaultRootWindow(display);
+    if (focus != root && focus != PointerRoot)
+        return focus == window;
+    Window rootUnder = 0, under = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned buttons = 0;
+    XQueryPointer(display, root, &rootUnder, &under, &rootX, &rootY, &x, &y, &buttons);
+    return under == window;
+}
+
 TBitmap XServer::grab(const TRect& area)
 {
     XImage* image = XGetImage(display, DefaultRootWindow(display), area.left, area.top,

@@ -34,6 +34,10 @@ public:
     // The mapped top-level windows of a process.
     std::vector<TopLevel> windowsOf(pid_t pid);
 
+    // Whether keys typed now go to this window: it has the focus, or the
+    // focus is the whole screen and the pointer is over the window.
+    bool keysGoTo(unsigned long window);
+
     // The pixels on the screen.
     TBitmap grab(const TRect& area);
 

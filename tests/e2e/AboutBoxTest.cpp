@@ -1,0 +1,58 @@
+// The about box, opened from the menu, its link, and closing it.
+
+#include "GameOnScreen.h"
+#include "resources/Sprites.h"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr unsigned LeftButton = 1;
+constexpr unsigned RightButton = 3;
+const std::string MakersPage = "https://drelot.example.org/";
+
+// Whether the icon shows anywhere in the picture, pixel for pixel.
+bool showsIcon(const TBitmap& picture, const TBitmap& icon)
+{
+    for (int y = 0; y + icon.Height() <= picture.Height(); ++y)
+        for (int x = 0; x + icon.Width() <= picture.Width(); ++x)
+            if (picture.Pixel(x, y) == icon.Pixel(0, 0) && picture.Copy(TRect{x, y, icon.Width(), icon.Height()}) == icon)
+                return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(AboutBox, StaysOpenThroughItsLinkAndEscapeAndClosesWithEnter)
+{
+    XServer x;
+    LinkRecorder browser;
+    GameOnScreen game(x, browser.environment());
+    game.lookWhenShown();
+    game.menu(XK_o, XK_i);
+    const XServer::TopLevel box = game.aboutBox();
+    EXPECT_EQ(box.area.width, 295);
+    EXPECT_EQ(box.area.height, 182);
+    EXPECT_TRUE(waitUntil([&] { return showsIcon(x.grab(box.area), ProgramIcon()); })) << "no program icon";
+
+    // The link's label stands at (19, 66) of the dialog.
+    const int linkX = box.area.left + 19 + 30;
+    const int linkY = box.area.top + 66 + 6;
+    x.click(LeftButton, linkX, linkY);
+    EXPECT_TRUE(waitUntil([&] { return browser.opened().size() == 1; })) << "the link opened nothing";
+    // Escape does not close the dialog: the second click on the link, typed
+    // after it, still reaches the dialog.
+    x.type({XK_Escape});
+    x.click(LeftButton, linkX, linkY);
+    EXPECT_TRUE(waitUntil([&] { return browser.opened().size() == 2; })) << "the dialog went away";
+    EXPECT_EQ(browser.opened(), std::vector<std::string>(2, MakersPage));
+    EXPECT_TRUE(game.aboutBoxOpen());
+
+    x.type({XK_Return});
+    EXPECT_TRUE(waitUntil([&] { return !game.aboutBoxOpen(); })) << "Enter left it open";
+    // The main window takes input again.
+    game.click(RightButton, game.lookWhenShown(), {0, 0});
+    EXPECT_EQ(game.lookUntil([](const Look& l) { return l.counter() == "009"; }).counter(), "009");
+    EXPECT_TRUE(game.process().running());
+}
