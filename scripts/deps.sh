@@ -1,7 +1,8 @@
 # Installs the Debian packages that building and testing need, when any is
 # missing. Sourced by the play and test scripts.
 
-drelot_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev xvfb xauth libx11-dev libxtst-dev)
+drelot_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev xvfb xauth libx11-dev libxtst-dev
+    desktop-file-utils appstream dpkg-dev)
 
 drelot_install_missing() {
     local missing=()

@@ -1,0 +1,138 @@
+// What `cmake --install` and cpack make of the build, checked the way a
+// desktop and apt look at it.
+
+#include "e2e/Process.h"
+#include "resources/Sprites.h"
+
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ran {
+    int exitCode = -1;
+    std::string output;  // standard output and error together
+};
+
+// Runs a program to its end; the commands here all finish within seconds.
+Ran run(const std::vector<std::string>& argv, const Environment& extra = {})
+{
+    Environment env = currentEnvironment();
+    for (const auto& [key, value] : extra)
+        env[key] = value;
+    TempDir dir;
+    const std::string log = dir.path() + "/output";
+    std::vector<std::string> shell = {"/bin/sh", "-c", "exec \"$@\" >'" + log + "' 2>&1", "sh"};
+    shell.insert(shell.end(), argv.begin(), argv.end());
+    Process process(shell, env);
+    Ran ran;
+    ran.exitCode = process.waitForExit(std::chrono::minutes(4)).value_or(-1);
+    std::ifstream file(log);
+    ran.output.assign(std::istreambuf_iterator<char>(file), {});
+    return ran;
+}
+
+std::map<std::string, std::string> desktopEntry(const fs::path& file)
+{
+    std::map<std::string, std::string> keys;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        if (const auto eq = line.find('='); eq != std::string::npos && line[0] != '#')
+            keys[line.substr(0, eq)] = line.substr(eq + 1);
+    return keys;
+}
+
+// Whether the image is the program icon with each pixel a scale x scale block.
+bool isIconScaled(const QImage& image, int scale)
+{
+    const TBitmap icon = ProgramIcon();
+    if (image.width() != icon.Width() * scale || image.height() != icon.Height() * scale)
+        return false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const TColor c = icon.Pixel(x / scale, y / scale);
+            if (image.pixel(x, y) != qRgb(c.r, c.g, c.b))
+                return false;
+        }
+    return true;
+}
+
+const char* const DesktopEntry = "share/applications/dreloT.desktop";
+const char* const Metainfo = "share/metainfo/org.example.drelot.dreloT.metainfo.xml";
+const int IconScales[] = {1, 2, 4};
+
+std::string iconPath(int scale)
+{
+    const std::string size = std::to_string(32 * scale);
+    return "share/icons/hicolor/" + size + "x" + size + "/apps/dreloT.png";
+}
+
+}  // namespace
+
+TEST(Installing, PutsTheProgramItsEntryIconsAndMetainfoWhereTheDesktopLooks)
+{
+    TempDir root;
+    const Ran install = run({CMAKE_PROGRAM, "--install", BUILD_DIR, "--prefix", "/usr"}, {{"DESTDIR", root.path()}});
+    ASSERT_EQ(install.exitCode, 0) << install.output;
+    const fs::path usr = fs::path(root.path()) / "usr";
+
+    const fs::path program = usr / "bin/dreloT";
+    EXPECT_TRUE(fs::is_regular_file(program));
+    EXPECT_EQ(access(program.c_str(), X_OK), 0) << "not executable";
+
+    const Ran desktop = run({"desktop-file-validate", usr / DesktopEntry});
+    EXPECT_EQ(desktop.exitCode, 0) << desktop.output;
+    EXPECT_EQ(desktop.output, "");
+    auto entry = desktopEntry(usr / DesktopEntry);
+    EXPECT_EQ(entry["Type"], "Application");
+    EXPECT_EQ(entry["Name"], "DreloT");
+    EXPECT_EQ(entry["Exec"], "dreloT");
+    EXPECT_EQ(entry["Icon"], "dreloT");
+    EXPECT_EQ(entry["Categories"], "Game;LogicGame;");
+
+    const Ran metainfo = run({"appstreamcli", "validate", "--no-net", usr / Metainfo});
+    EXPECT_EQ(metainfo.exitCode, 0) << metainfo.output;
+
+    for (int scale : IconScales) {
+        SCOPED_TRACE(iconPath(scale));
+        const QImage image((usr / iconPath(scale)).c_str());
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(isIconScaled(image, scale)) << "not our icon in crisp square blocks";
+    }
+}
+
+TEST(Packaging, MakesADebianPackageOfTheTreeThatNeedsTheQtRuntime)
+{
+    TempDir out;
+    const Ran cpack = run({CPACK_PROGRAM, "--config", std::string(BUILD_DIR) + "/CPackConfig.cmake", "-B", out.path()});
+    ASSERT_EQ(cpack.exitCode, 0) << cpack.output;
+    std::vector<fs::path> debs;
+    for (const auto& entry : fs::directory_iterator(out.path()))
+        if (entry.path().extension() == ".deb")
+            debs.push_back(entry.path());
+    ASSERT_EQ(debs.size(), 1u) << cpack.output;
+    EXPECT_EQ(debs[0].filename().string().rfind("dreloT_1.0.0.1_", 0), 0u) << debs[0];
+
+    const Ran contents = run({"dpkg-deb", "-c", debs[0]});
+    ASSERT_EQ(contents.exitCode, 0) << contents.output;
+    std::vector<std::string> expected = {"bin/dreloT", DesktopEntry, Metainfo};
+    for (int scale : IconScales)
+        expected.push_back(iconPath(scale));
+    for (const std::string& file : expected)
+        EXPECT_NE(contents.output.find(" ./usr/" + file + "\n"), std::string::npos) << file << " missing";
+
+    const Ran fields = run({"dpkg-deb", "-f", debs[0], "Package", "Version", "Depends"});
+    ASSERT_EQ(fields.exitCode, 0) << fields.output;
+    EXPECT_NE(fields.output.find("Package: drelot\n"), std::string::npos) << fields.output;
+    EXPECT_NE(fields.output.find("Version: 1.0.0.1\n"), std::string::npos) << fields.output;
+    // Computed from the libraries the program links, not written by hand.
+    for (const char* library : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6"})
+        EXPECT_NE(fields.output.find(std::string(library) + " (>="), std::string::npos) << fields.output;
+}
