@@ -282,14 +282,15 @@ std::vector<std::string> lossRuleBreaks(const std::vector<std::string>& board, c
     if (minesShown != mines)
         breaks.push_back(std::to_string(minesShown) + " mines shown of " + std::to_string(mines));
 
-    // Every area of open cells hangs together on the visible board with a
-    // cell that was pressed.
-    std::set<Cell> reached;
+    // A flood spreads from the pressed cell through empty cells only, so every
+    // empty cell is joined to a pressed one through empty cells on the visible
+    // board, and every count lies next to such a cell unless it was pressed.
+    std::set<Cell> flooded;
     std::function<void(Cell)> spread = [&](Cell cell) {
-        if (!reached.insert(cell).second)
+        if (!flooded.insert(cell).second)
             return;
         forNeighbours(board, cell, [&](Cell n, char shown) {
-            if (shown == '.' || isCount(shown))
+            if (shown == '.')
                 spread(n);
         });
     };
@@ -297,8 +298,15 @@ std::vector<std::string> lossRuleBreaks(const std::vector<std::string>& board, c
         if (const char c = board[cell.second][cell.first]; c == '.' || isCount(c))
             spread(cell);
     for (int row = 0; row < static_cast<int>(board.size()); ++row)
-        for (int col = 0; col < static_cast<int>(board[row].size()); ++col)
-            if ((board[row][col] == '.' || isCount(board[row][col])) && !reached.count({col, row}))
-                breaks.push_back("open " + at({col, row}) + " is cut off from every pressed cell");
+        for (int col = 0; col < static_cast<int>(board[row].size()); ++col) {
+            const Cell cell{col, row};
+            const char c = board[row][col];
+            bool bordersFlood = false;
+            forNeighbours(board, cell, [&](Cell n, char shown) { bordersFlood |= shown == '.' && flooded.count(n); });
+            if (c == '.' && !flooded.count(cell))
+                breaks.push_back("empty " + at(cell) + " is cut off from every pressed cell");
+            if (isCount(c) && !pressed.count(cell) && !bordersFlood)
+                breaks.push_back("count " + at(cell) + " opened away from every flood");
+        }
     return breaks;
 }
