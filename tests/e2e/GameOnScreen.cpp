@@ -15,7 +15,6 @@
 namespace {
 
 constexpr unsigned LeftButton = 1;
-constexpr int PanelHeight = 51;
 
 bool isCount(char c)
 {
@@ -67,9 +66,9 @@ std::vector<std::string> Look::board() const
     for (int row = 0; row < rows(); ++row) {
         std::string line;
         for (int col = 0; col < cols(); ++col) {
-            const int x = col * 16;
-            const int y = clientTop + PanelHeight + row * 16;
-            const int k = SheetReader::CellShown(picture, TRect{x, y, 16, 16}, tiles);
+            const int x = col * CellSize;
+            const int y = clientTop + PanelHeight + row * CellSize;
+            const int k = SheetReader::CellShown(picture, TRect{x, y, CellSize, CellSize}, tiles);
             const int n = k < 0 ? SheetReader::CountShown(picture, x, y) : 0;
             line += k >= 0 ? tileChars[k] : n > 0 ? static_cast<char>('0' + n) : '!';
         }

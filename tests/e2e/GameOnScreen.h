@@ -10,14 +10,17 @@
 
 // What the game's main window shows at one moment, read from the screen.
 struct Look {
+    static constexpr int PanelHeight = 51;  // the status panel above the board
+    static constexpr int CellSize = 16;
+
     TRect window;        // the window on the screen
     TBitmap picture;     // its pixels
     int clientTop = -1;  // the client area's first row in the picture; -1 if not found
 
     int clientWidth() const { return window.width; }
     int clientHeight() const { return window.height - clientTop; }
-    int cols() const { return clientWidth() / 16; }
-    int rows() const { return (clientHeight() - 51) / 16; }
+    int cols() const { return clientWidth() / CellSize; }
+    int rows() const { return (clientHeight() - PanelHeight) / CellSize; }
 
     std::string counter() const;
     std::string clock() const;
@@ -28,8 +31,8 @@ struct Look {
     // '?' question mark, '!' anything else.
     std::vector<std::string> board() const;
     // Where the centre of a cell is on the screen.
-    int cellX(int col) const { return window.left + col * 16 + 8; }
-    int cellY(int row) const { return window.top + clientTop + 51 + row * 16 + 8; }
+    int cellX(int col) const { return window.left + col * CellSize + CellSize / 2; }
+    int cellY(int row) const { return window.top + clientTop + PanelHeight + row * CellSize + CellSize / 2; }
 };
 
 using Cell = std::pair<int, int>;  // column, row
