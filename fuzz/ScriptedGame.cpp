@@ -71,6 +71,8 @@ TGamePlay Capture()
         ev.push_back(E::Pointer(TAction::Press, Right, TWhere::Margin, 1, 3));
         ev.push_back(E::Pointer(TAction::Press, Right, TWhere::Margin, 0, 4, 15));
         ev.push_back(E::Pointer(TAction::Press, Middle, TWhere::FarOut, 0x80, 0x7f));
+        ev.push_back(E::Pointer(TAction::Press, Right, TWhere::FarOut, 0x40, 0x40));
+        ev.push_back(E::Pointer(TAction::Press, Right, TWhere::Around, 250, 60));
         ev.push_back(E::Pointer(TAction::Release, Right, TWhere::FarOut, 0x7f, 0x80));
         ev.push_back(E::Pointer(TAction::Release, Left, TWhere::Margin, 1, 9, 15));
         // Held on the panel instead: the board gets nothing until the release.

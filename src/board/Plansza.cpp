@@ -47,8 +47,7 @@ void TPlansza::SetLevel(std::uint8_t newLevel)
     level = newLevel;
     const int cols = Level().cols;
     const int rows = Level().rows;
-    SetWidth(cellW * cols);
-    SetHeight(cellH * rows);
+    SetBounds(Left(), Top(), cellW * cols, cellH * rows);
     Picture().SetSize(Width(), Height());
     for (int row = 0; row <= rows; ++row)
         for (int col = 0; col <= cols; ++col)

@@ -22,16 +22,32 @@ void TBitmap::SetSize(int newWidth, int newHeight)
     if (newWidth == width && newHeight == height)
         return;
 
-    TBitmap resized;
-    resized.width = newWidth;
-    resized.height = newHeight;
-    resized.stride = StrideFor(newWidth);
-    resized.bits.assign(static_cast<std::size_t>(resized.stride) * newHeight, 0xFF);
-    const int keepW = std::min(width, newWidth);
+    // Rearranged in place: the buffer keeps its capacity, so a window that
+    // goes back and forth between sizes stops allocating (and faulting in)
+    // fresh memory for its pictures on every change.
+    const int newStride = StrideFor(newWidth);
+    const std::size_t keepBytes = static_cast<std::size_t>(std::min(width, newWidth)) * 3;
     const int keepH = std::min(height, newHeight);
-    for (int y = 0; y < keepH; ++y)
-        std::memcpy(resized.PixelAt(0, y), PixelAt(0, y), static_cast<std::size_t>(keepW) * 3);
-    *this = std::move(resized);
+    const auto row = [this](int y, int rowStride) { return bits.data() + static_cast<std::size_t>(y) * rowStride; };
+    if (newStride <= stride) {
+        // Rows move up, if at all: the first row first.
+        for (int y = 0; y < keepH; ++y)
+            std::memmove(row(y, newStride), row(y, stride), keepBytes);
+        bits.resize(static_cast<std::size_t>(newStride) * newHeight);
+    } else {
+        // Rows move down: the last row first, after the buffer has grown.
+        bits.resize(static_cast<std::size_t>(newStride) * newHeight);
+        for (int y = keepH - 1; y >= 0; --y)
+            std::memmove(row(y, newStride), row(y, stride), keepBytes);
+    }
+    // Everything outside the kept pixels is new, padding included: white.
+    for (int y = 0; y < newHeight; ++y) {
+        const std::size_t kept = y < keepH ? keepBytes : 0;
+        std::memset(row(y, newStride) + kept, 0xFF, static_cast<std::size_t>(newStride) - kept);
+    }
+    width = newWidth;
+    height = newHeight;
+    stride = newStride;
 }
 
 TColor TBitmap::Pixel(int x, int y) const

@@ -33,7 +33,9 @@ void TControl::SetBounds(int left, int top, int width, int height)
     const bool resized = newBounds.width != bounds.width || newBounds.height != bounds.height;
     const TRect oldArea = ClientRectOnForm();
     bounds = newBounds;
-    if (TForm* form = ParentForm()) {
+    // A form's new size repaints it whole (Resized) and it never moves: it
+    // has nothing to repaint here.
+    if (TForm* form = ParentForm(); form && form != this) {
         form->InvalidateArea(oldArea);
         form->InvalidateArea(ClientRectOnForm());
     }

@@ -58,6 +58,8 @@ public:
     int ClientHeight() const { return Height(); }
     void SetClientWidth(int w) { SetBounds(0, 0, w, Height()); }
     void SetClientHeight(int h) { SetBounds(0, 0, Width(), h); }
+    // Both at once: one new picture, one repaint, one resize of the window.
+    void SetClientSize(int w, int h) { SetBounds(0, 0, w, h); }
     void SetBounds(int left, int top, int width, int height) override;
 
     // Runs the closing handler; the main form's close ends the application.

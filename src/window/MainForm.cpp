@@ -80,8 +80,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner)
     Inormacje1 = NewMenuItem(Oprogramie1, "Inormacje", 0, &TForm1::Inormacje1Click);
 
     MainMenu1->AssignAccessKeys();
-    SetClientWidth(Levels[0].cols * 16);
-    SetClientHeight(Levels[0].rows * 16 + PanelHeight);
+    SetClientSize(Levels[0].cols * 16, Levels[0].rows * 16 + PanelHeight);
 }
 
 TForm1::~TForm1()
@@ -115,8 +114,7 @@ void TForm1::FormCreate(TObject*)
 {
     Rng::Randomize();
     CurrentLevel = 0;
-    SetClientWidth(Levels[CurrentLevel].cols * 16);
-    SetClientHeight(Levels[CurrentLevel].rows * 16 + Panel1->Height());
+    SetClientSize(Levels[CurrentLevel].cols * 16, Levels[CurrentLevel].rows * 16 + Panel1->Height());
     Board = new TPlansza(this, this, 0, Panel1->Height(), zasobnik->Picture(), clSilver);
     Board->SetLevel(CurrentLevel);
     ResetCounters();
@@ -135,8 +133,7 @@ void TForm1::StartNewGame()
 {
     Board->gameOver = 0;
     Board->SetLevel(CurrentLevel);
-    SetClientWidth(Levels[CurrentLevel].cols * 16);
-    SetClientHeight(Levels[CurrentLevel].rows * 16 + Panel1->Height());
+    SetClientSize(Levels[CurrentLevel].cols * 16, Levels[CurrentLevel].rows * 16 + Panel1->Height());
     ResetCounters();
 }
 

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 TEST(BitmapTest, CopyRectClipsAtBothBitmapsEdges)
 {
     TBitmap source(4, 4, clRed);
@@ -40,15 +44,41 @@ TEST(BitmapTest, CopyRectClipsAtBothBitmapsEdges)
     EXPECT_EQ(target.Pixel(0, 0), clLime);
 }
 
+// Resizing rearranges the rows in place, in either direction, so each way
+// of changing the row length is a case; the last ones go back to a larger
+// size whose old pixels must not come back.
 TEST(BitmapTest, ResizingKeepsTheSharedPixelsAndWhitensTheNewOnes)
 {
-    TBitmap b(3, 2, clRed);
-    b.SetSize(5, 1);
-    EXPECT_EQ(b.Width(), 5);
-    EXPECT_EQ(b.Height(), 1);
-    EXPECT_EQ(b.Pixel(2, 0), clRed);
-    EXPECT_EQ(b.Pixel(3, 0), clWhite);
-    EXPECT_EQ(b.BytesPerLine() % 4, 0);
+    // The sizes in turn, from a 7 x 5 picture with a colour of its own on every pixel.
+    using Sizes = std::vector<std::pair<int, int>>;
+    const Sizes cases[] = {
+        {{5, 1}}, {{9, 8}}, {{3, 9}}, {{2, 2}}, {{7, 5}}, {{0, 0}},
+        {{2, 2}, {7, 5}}, {{3, 1}, {9, 2}}, {{1, 4}, {7, 5}},
+    };
+    const auto colourAt = [](int x, int y) {
+        return TColor{static_cast<std::uint8_t>(x * 30), static_cast<std::uint8_t>(y * 40), 7};
+    };
+    for (const Sizes& sizes : cases) {
+        TBitmap b(7, 5);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x)
+                b.SetPixel(x, y, colourAt(x, y));
+        int keptW = 7;
+        int keptH = 5;
+        for (auto [w, h] : sizes) {
+            b.SetSize(w, h);
+            keptW = std::min(keptW, w);
+            keptH = std::min(keptH, h);
+        }
+        const auto [w, h] = sizes.back();
+        ASSERT_EQ(b.Width(), w);
+        ASSERT_EQ(b.Height(), h);
+        EXPECT_EQ(b.BytesPerLine() % 4, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                EXPECT_EQ(b.Pixel(x, y), x < keptW && y < keptH ? colourAt(x, y) : clWhite)
+                    << x << "," << y << " after resizing to " << w << " x " << h;
+    }
 }
 
 TEST(MenuTest, AccessKeysSkipLettersTakenInTheSameMenuAndNonAsciiLetters)
