@@ -1,0 +1,263 @@
+// The cost of each of the game's events at every level, beside the cost of
+// showing the whole expert board once through Qt: the floor that an event
+// is compared with, since an event that costs less than one paint of the
+// picture it changes can never be what makes the game feel slow.
+
+#include "ManualScheduler.h"
+#include "board/Plansza.h"
+#include "platform/Application.h"
+#include "platform/Random.h"
+#include "window/AboutBox.h"
+#include "window/MainForm.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The game as the program starts it, headless, its clock turned by hand.
+struct THeadlessGame {
+    TManualScheduler clock;
+    TApplication app;
+    THeadlessGame()
+    {
+        app.SetTitle("DreloT");
+        app.CreateForm(Form1);
+        app.CreateForm(AboutBox);
+        Rng::SetSeed(12345);
+    }
+};
+
+constexpr TMouseButton Left = TMouseButton::mbLeft;
+constexpr TMouseButton Right = TMouseButton::mbRight;
+
+void ChooseLevel(int level)
+{
+    TMenuItem* const items[] = {Form1->Pocztkujacy1, Form1->redniozaawansowany1, Form1->Ekspert1};
+    items[level]->Click();
+}
+
+int CellX(int col) { return col * 16 + 5; }
+int CellY(int row) { return PanelHeight + row * 16 + 5; }
+
+// Times one call of event per iteration; prepare runs untimed before it.
+template <class Prepare, class Event>
+void TimeEach(benchmark::State& state, Prepare prepare, Event event)
+{
+    for (auto _ : state) {
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        event();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
+// "Nowa": a new game at the level in force, which covers the board again.
+void NewGame(benchmark::State& state)
+{
+    ChooseLevel(static_cast<int>(state.range(0)));
+    TimeEach(state, [] {}, [] { Form1->Nowa1->Click(); });
+}
+
+// Choosing the level from another: the window changes size as well.
+void LevelChange(benchmark::State& state)
+{
+    const int level = static_cast<int>(state.range(0));
+    const int other = level == 0 ? 2 : 0;
+    TimeEach(state, [other] { ChooseLevel(other); }, [level] { ChooseLevel(level); });
+}
+
+// The largest flood a real layout allows: every mine packed into the last
+// rows, the press in the far corner, so that all the rest opens at once.
+void LayPackedMines()
+{
+    const TLevel& level = Board->Level();
+    Board->gameOver = 0;
+    Board->grid = TGrid(level.cols, level.rows);
+    const int cells = level.cols * level.rows;
+    for (int i = cells - level.mines; i < cells; ++i)
+        Board->grid[i / level.cols][i % level.cols].mine = 1;
+}
+
+void FloodPress(benchmark::State& state)
+{
+    ChooseLevel(static_cast<int>(state.range(0)));
+    TimeEach(state, [] {
+        Form1->MouseUp(Left, 0, CellX(0), CellY(0));
+        LayPackedMines();
+    }, [] { Form1->MouseDown(Left, 0, CellX(0), CellY(0)); });
+
+    int opened = 0;
+    for (int row = 0; row < Board->Level().rows; ++row)
+        for (int col = 0; col < Board->Level().cols; ++col)
+            opened += Board->grid[row][col].opened;
+    state.counters["opened"] = opened;
+    Form1->MouseUp(Left, 0, CellX(0), CellY(0));
+}
+
+// A press on a mine: the game is lost and ShowMines paints every mine and
+// every wrong flag. A few flags lie about, some of them wrong.
+void LosingPress(benchmark::State& state)
+{
+    ChooseLevel(static_cast<int>(state.range(0)));
+    const TLevel& level = Board->Level();
+    for (int i = 0; i < level.mines / 2; ++i)
+        Form1->MouseDown(Right, 0, CellX(i % level.cols), CellY(i / level.cols));
+    int mineCol = 0;
+    int mineRow = 0;
+    while (Board->grid[mineRow][mineCol].mine == 0 || Board->grid[mineRow][mineCol].mark != markNone) {
+        mineCol = (mineCol + 1) % level.cols;
+        mineRow += mineCol == 0 ? 1 : 0;
+    }
+    TimeEach(state, [&] {
+        Form1->MouseUp(Left, 0, CellX(mineCol), CellY(mineRow));
+        Board->gameOver = 0;
+        Board->grid[mineRow][mineCol].opened = 0;
+    }, [&] { Form1->MouseDown(Left, 0, CellX(mineCol), CellY(mineRow)); });
+    Form1->MouseUp(Left, 0, CellX(mineCol), CellY(mineRow));
+    Form1->Nowa1->Click();
+}
+
+// A right press: flag, question mark and nothing in turn, with the counter.
+void RightPress(benchmark::State& state)
+{
+    ChooseLevel(static_cast<int>(state.range(0)));
+    TimeEach(state, [] {}, [] { Form1->MouseDown(Right, 0, CellX(3), CellY(3)); });
+}
+
+// One second on the running clock.
+void ClockTick(benchmark::State& state)
+{
+    ChooseLevel(static_cast<int>(state.range(0)));
+    Form1->MouseDown(Right, 0, CellX(3), CellY(3));
+    TimeEach(state, [] {}, [] { Form1->Timer1->Tick(); });
+    Form1->Nowa1->Click();
+}
+
+// The floor: the expert board's 480 x 256 picture, as the game keeps it
+// (24-bit rows), drawn once by QPainter the way the host shows it.
+QImage BoardPicture()
+{
+    static TBitmap picture(480, 256, clSilver);
+    return QImage(picture.Bits(), picture.Width(), picture.Height(), picture.BytesPerLine(), QImage::Format_RGB888);
+}
+
+void PaintOntoImage(benchmark::State& state)
+{
+    const QImage source = BoardPicture();
+    QImage target(480, 256, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        painter.drawImage(QPoint(0, 0), source);
+        painter.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
+class PictureWidget : public QWidget {
+public:
+    PictureWidget() { setAttribute(Qt::WA_OpaquePaintEvent); setFixedSize(480, 256); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(QPoint(0, 0), BoardPicture());
+    }
+};
+
+// The same through a shown widget: paint event, backing store and flush.
+void PaintWidget(benchmark::State& state)
+{
+    PictureWidget widget;
+    widget.show();
+    QApplication::processEvents();
+    for (auto _ : state)
+        widget.repaint();
+}
+
+const char* const LevelNames[] = {"beginner 10x10", "intermediate 16x16", "expert 30x16"};
+
+void Register()
+{
+    struct TEvent {
+        const char* name;
+        void (*function)(benchmark::State&);
+    };
+    const TEvent events[] = {
+        {"new game (Nowa)", NewGame},   {"level change", LevelChange}, {"flood press", FloodPress},
+        {"losing press", LosingPress}, {"right press", RightPress},    {"clock tick", ClockTick},
+    };
+    for (const TEvent& e : events)
+        benchmark::RegisterBenchmark(e.name, e.function)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("floor: paint 480x256 onto QImage", PaintOntoImage)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("paint 480x256 through a widget", PaintWidget)->Unit(benchmark::kMicrosecond);
+}
+
+// Keeps each benchmark's time (the median when repeated) for the table of
+// ratios to the floor printed after the usual report.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const std::string name = run.run_name.str();
+            if (median || (run.run_type == Run::RT_Iteration && !times.count(name)))
+                times[name] = run.GetAdjustedRealTime();
+            if (!order.empty() && order.back() == name)
+                continue;
+            order.push_back(name);
+        }
+    }
+
+    void PrintRatios() const
+    {
+        const auto floor = times.find("floor: paint 480x256 onto QImage");
+        if (floor == times.end())
+            return;
+        std::printf("\n%-44s %12s %10s\n", "event (median)", "time us", "/ floor");
+        for (const std::string& name : order) {
+            std::string shown = name.substr(0, name.find("/manual_time"));
+            for (int level = 0; level < 3; ++level) {
+                const std::string suffix = "/" + std::to_string(level);
+                if (shown.size() > suffix.size() && shown.compare(shown.size() - suffix.size(), suffix.size(), suffix) == 0)
+                    shown = shown.substr(0, shown.size() - suffix.size()) + ", " + LevelNames[level];
+            }
+            std::printf("%-44s %12.2f %10.2f\n", shown.c_str(), times.at(name), times.at(name) / floor->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> times;
+    std::vector<std::string> order;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    THeadlessGame headless;
+    Register();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,141 @@
+// Linked into the program itself, watches what wakes it while it sits idle:
+// half a minute with the clock stopped, half a minute with it running (after
+// a right press on the board, which starts it without risking a mine), and
+// half a minute after "Nowa" has stopped it again. Two counts per phase:
+//  - timer events delivered to any object of the user-interface thread,
+//    seen by an application-wide event filter;
+//  - the voluntary context switches of each thread, from
+//    /proc/self/task/*/status: every time a thread went to sleep, which an
+//    idle thread only does once for each time it is woken.
+// Then it ends the program as "Koniec" would.
+
+#include "FrameWatch.h"
+#include "window/MainForm.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPointingDevice>
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr int PhaseSeconds = 30;
+
+std::atomic<long> timerEvents{0};
+std::mutex receiversLock;
+std::map<std::string, long> timerReceivers;
+
+long SwitchesOf(const std::filesystem::path& task)
+{
+    std::ifstream status(task / "status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+            return std::stol(line.substr(line.find(':') + 1));
+    return 0;
+}
+
+struct TCounts {
+    long timers = 0;
+    long mainWakeUps = 0;
+    long otherWakeUps = 0;  // Qt's own threads, the probe's left out
+};
+
+TCounts Snapshot(pid_t probeThread)
+{
+    TCounts c;
+    c.timers = timerEvents.load();
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        const pid_t tid = std::stoi(task.path().filename().string());
+        if (tid == getpid())
+            c.mainWakeUps = SwitchesOf(task.path());
+        else if (tid != probeThread)
+            c.otherWakeUps += SwitchesOf(task.path());
+    }
+    return c;
+}
+
+void OnGuiThread(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
+}
+
+QWidget* BoardView()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<QMainWindow*>(w); window && window->isVisible())
+            return window->centralWidget();
+    return nullptr;
+}
+
+void Click(Qt::MouseButton button)
+{
+    QWidget* view = BoardView();
+    const QPointF at(5, PanelHeight + 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &release);
+}
+
+void Measure(const char* phase, pid_t self)
+{
+    const TCounts before = Snapshot(self);
+    std::this_thread::sleep_for(std::chrono::seconds(PhaseSeconds));
+    const TCounts after = Snapshot(self);
+    std::printf("%-34s %8d %8ld %12ld %14ld\n", phase, PhaseSeconds, after.timers - before.timers,
+                after.mainWakeUps - before.mainWakeUps, after.otherWakeUps - before.otherWakeUps);
+    std::fflush(stdout);
+}
+
+void Probe()
+{
+    const auto self = static_cast<pid_t>(syscall(SYS_gettid));
+    using namespace std::chrono_literals;
+    std::this_thread::sleep_for(2s);  // start-up settles
+    std::printf("%-34s %8s %8s %12s %14s\n", "phase", "seconds", "timers", "GUI wakeups", "other wakeups");
+    Measure("clock stopped (new game)", self);
+    OnGuiThread([] { Click(Qt::RightButton); });
+    std::this_thread::sleep_for(300ms);
+    Measure("clock running", self);
+    OnGuiThread([] { Form1->Nowa1->Click(); });
+    std::this_thread::sleep_for(300ms);
+    Measure("clock stopped again (Nowa)", self);
+    {
+        const std::lock_guard lock(receiversLock);
+        for (const auto& [name, count] : timerReceivers)
+            std::printf("timer events received by %s: %ld\n", name.c_str(), count);
+    }
+    OnGuiThread([] { Form1->Koniec1->Click(); });
+}
+
+void Install()
+{
+    WatchEvents([] { std::thread(Probe).detach(); },
+                [](QObject* object, QEvent* event) {
+                    if (event->type() != QEvent::Timer)
+                        return;
+                    ++timerEvents;
+                    const std::lock_guard lock(receiversLock);
+                    ++timerReceivers[object->metaObject()->className()];
+                });
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(Install)
