@@ -51,8 +51,7 @@ long SwitchesOf(const std::filesystem::path& task)
 
 struct TCounts {
     long timers = 0;
-    long mainWakeUps = 0;
-    long otherWakeUps = 0;  // Qt's own threads, the probe's left out
+    std::map<pid_t, long> wakeUps;  // by thread; the probe's own left out
 };
 
 TCounts Snapshot(pid_t probeThread)
@@ -61,10 +60,8 @@ TCounts Snapshot(pid_t probeThread)
     c.timers = timerEvents.load();
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
         const pid_t tid = std::stoi(task.path().filename().string());
-        if (tid == getpid())
-            c.mainWakeUps = SwitchesOf(task.path());
-        else if (tid != probeThread)
-            c.otherWakeUps += SwitchesOf(task.path());
+        if (tid != probeThread)
+            c.wakeUps[tid] = SwitchesOf(task.path());
     }
     return c;
 }
@@ -98,8 +95,14 @@ void Measure(const char* phase, pid_t self)
     const TCounts before = Snapshot(self);
     std::this_thread::sleep_for(std::chrono::seconds(PhaseSeconds));
     const TCounts after = Snapshot(self);
-    std::printf("%-34s %8d %8ld %12ld %14ld\n", phase, PhaseSeconds, after.timers - before.timers,
-                after.mainWakeUps - before.mainWakeUps, after.otherWakeUps - before.otherWakeUps);
+    // Threads that came or went meanwhile (Qt's pool lets idle ones go)
+    // count for what they did while both counts saw them.
+    long gui = 0;
+    long others = 0;
+    for (const auto& [tid, count] : after.wakeUps)
+        if (const auto was = before.wakeUps.find(tid); was != before.wakeUps.end())
+            (tid == getpid() ? gui : others) += count - was->second;
+    std::printf("%-34s %8d %8ld %12ld %14ld\n", phase, PhaseSeconds, after.timers - before.timers, gui, others);
     std::fflush(stdout);
 }
 
