@@ -1,21 +1,40 @@
 # Installs the Debian packages that building and testing need, when any is
-# missing. Sourced by the play and test scripts.
+# missing. Sourced by the play and test scripts. A name may list
+# alternatives, "a|b": the first that the release has is taken, for packages
+# that Debian and Ubuntu releases name differently.
 
 drelot_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev xvfb xauth libx11-dev libxtst-dev
     desktop-file-utils appstream dpkg-dev)
 
+drelot_installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
 drelot_install_missing() {
     local missing=()
-    local pkg
-    for pkg in "${drelot_packages[@]}" "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$pkg")
-        fi
+    local spec alt found
+    for spec in "${drelot_packages[@]}" "$@"; do
+        found=
+        for alt in ${spec//|/ }; do
+            drelot_installed "$alt" && found=1
+        done
+        [ -z "$found" ] && missing+=("$spec")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing missing packages: ${missing[*]}"
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    local chosen=()
+    for spec in "${missing[@]}"; do
+        found=${spec%%|*}
+        for alt in ${spec//|/ }; do
+            if apt-cache show "$alt" >/dev/null 2>&1; then
+                found=$alt
+                break
+            fi
+        done
+        chosen+=("$found")
+    done
+    echo "Installing missing packages: ${chosen[*]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${chosen[@]}"
 }
