@@ -1,6 +1,7 @@
 #include "QtHost.h"
 
 #include "FormWindow.h"
+#include "LazyFormHandle.h"
 #include "TimerScheduler.h"
 #include "platform/Shell.h"
 
@@ -46,7 +47,7 @@ void QtHost::TitleChanged(const std::string& title)
 std::unique_ptr<TFormHandle> QtHost::CreateFormHandle(TForm& form)
 {
     if (form.BorderStyle == TBorderStyle::bsDialog)
-        return std::make_unique<DialogWindow>(form);
+        return std::make_unique<LazyFormHandle>([&form] { return std::make_unique<DialogWindow>(form); });
     return std::make_unique<FormWindow>(form);
 }
 

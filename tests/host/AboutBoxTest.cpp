@@ -2,6 +2,7 @@
 
 #include "board/Plansza.h"
 #include "platform/Shell.h"
+#include "qt/LazyFormHandle.h"
 #include "resources/Sprites.h"
 #include "resources/VersionInfo.h"
 
@@ -15,7 +16,10 @@
 
 class AboutBoxTest : public HostTest {
 protected:
-    DialogWindow& dialog() const { return *dynamic_cast<DialogWindow*>(AboutBox->Handle()); }
+    DialogWindow& dialog() const
+    {
+        return dynamic_cast<DialogWindow&>(dynamic_cast<LazyFormHandle*>(AboutBox->Handle())->window());
+    }
 
     QLabel* label(const QString& text) const
     {
@@ -29,12 +33,22 @@ protected:
     // the last step must close the dialog. Returns once it is closed.
     void showWhile(std::function<void()> steps)
     {
-        QTimer::singleShot(0, &dialog(), [steps] { steps(); });
+        QObject showing;  // ends both timers with this call
+        QTimer::singleShot(0, &showing, [steps] { steps(); });
         // A dialog that fails to close must not hang the test run.
-        QTimer::singleShot(10000, &dialog(), [] { AboutBox->SetModalResult(mrCancel); });
+        QTimer::singleShot(10000, &showing, [] { AboutBox->SetModalResult(mrCancel); });
         Form1->Inormacje1->Click();
     }
 };
+
+TEST_F(AboutBoxTest, ItsWindowIsBuiltOnlyWhenFirstShown)
+{
+    auto* handle = dynamic_cast<LazyFormHandle*>(AboutBox->Handle());
+    ASSERT_NE(handle, nullptr);
+    EXPECT_FALSE(handle->built());
+    showWhile([&] { dialog().close(); });
+    EXPECT_TRUE(handle->built());
+}
 
 TEST_F(AboutBoxTest, ShowsItsTextsIconAndButtonWhereTheyBelong)
 {

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <functional>
+#include <memory>
+
+// A form's window made when the form is first shown. The about box waits
+// hidden from start-up on and most runs never show it, so its widgets are
+// not built before they are needed; the window is then built from the form
+// as it stands.
+class LazyFormHandle : public TFormHandle {
+public:
+    using Factory = std::function<std::unique_ptr<TFormHandle>()>;
+
+    explicit LazyFormHandle(Factory factory) : factory(std::move(factory)) {}
+
+    TFormHandle& window()
+    {
+        if (!real)
+            real = factory();
+        return *real;
+    }
+    bool built() const { return real != nullptr; }
+
+    void ClientSizeChanged() override
+    {
+        if (real)
+            real->ClientSizeChanged();
+    }
+    void AreaChanged(const TRect& area) override
+    {
+        if (real)
+            real->AreaChanged(area);
+    }
+    void MenuChanged() override
+    {
+        if (real)
+            real->MenuChanged();
+    }
+    void Show() override { window().Show(); }
+    void Hide() override
+    {
+        if (real)
+            real->Hide();
+    }
+    TModalResult ShowModal() override { return window().ShowModal(); }
+    void EndModal(TModalResult result) override
+    {
+        if (real)
+            real->EndModal(result);
+    }
+
+private:
+    Factory factory;
+    std::unique_ptr<TFormHandle> real;
+};
