@@ -99,8 +99,20 @@ void TWinControl::PaintTo(TBitmap& target, int x, int y, const TRect& clip) cons
     const TRect own = TRect{x, y, Width(), Height()}.Intersected(clip);
     if (own.IsEmpty())
         return;
-    PaintBackground(target, x, y, own);
-    for (const TControl* child : children)
-        if (child->Visible())
-            child->PaintTo(target, x + child->Left(), y + child->Top(), own);
+    // Whatever lies under a child that hides the whole area would only be
+    // painted over: start with the topmost such child.
+    std::size_t first = children.size();
+    while (first > 0) {
+        const TControl* child = children[first - 1];
+        if (child->Visible() && child->OpaqueRect().Translated(x, y).ContainsRect(own))
+            break;
+        --first;
+    }
+    if (first == 0)
+        PaintBackground(target, x, y, own);
+    else
+        --first;
+    for (std::size_t i = first; i < children.size(); ++i)
+        if (children[i]->Visible())
+            children[i]->PaintTo(target, x + children[i]->Left(), y + children[i]->Top(), own);
 }

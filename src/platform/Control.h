@@ -60,6 +60,8 @@ public:
     // Paints the control into the form's picture, its top-left at (x, y),
     // never outside clip.
     virtual void PaintTo(TBitmap& target, int x, int y, const TRect& clip) const = 0;
+    // The part of the control, in its parent's pixels, that hides what lies under it.
+    virtual TRect OpaqueRect() const { return TRect{}; }
 
 protected:
     virtual void Resized() {}
@@ -84,6 +86,7 @@ public:
     TControl* ControlAt(int x, int y);
 
     void PaintTo(TBitmap& target, int x, int y, const TRect& clip) const override;
+    TRect OpaqueRect() const override { return BoundsRect(); }
 
 protected:
     // The control's own background; children are painted over it.

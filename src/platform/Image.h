@@ -4,6 +4,8 @@
 #include "Canvas.h"
 #include "Control.h"
 
+#include <algorithm>
+
 // A control that shows one bitmap, unscaled, at its top-left corner. Where
 // the bitmap is smaller than the control, the parent shows through.
 class TImage : public TControl {
@@ -19,6 +21,10 @@ public:
     const TBitmap& Picture() const { return picture; }
 
     void PaintTo(TBitmap& target, int x, int y, const TRect& clip) const override;
+    TRect OpaqueRect() const override
+    {
+        return TRect{Left(), Top(), std::min(Width(), picture.Width()), std::min(Height(), picture.Height())};
+    }
 
 private:
     TBitmap picture;

@@ -15,6 +15,10 @@ struct TRect {
     {
         return x >= left && x < Right() && y >= top && y < Bottom();
     }
+    constexpr bool ContainsRect(const TRect& o) const
+    {
+        return !o.IsEmpty() && o.left >= left && o.top >= top && o.Right() <= Right() && o.Bottom() <= Bottom();
+    }
     constexpr TRect Intersected(const TRect& o) const
     {
         const int l = std::max(left, o.left);

@@ -142,3 +142,37 @@ TEST(RandomTest, ASeedRepeatsItsSequenceAndDrawsStayInRange)
     }
     EXPECT_EQ(Rng::Random(0), 0);
 }
+
+// A form's picture: its colour, then its controls in the order they were
+// placed; a picture smaller than its control lets what lies under it show.
+TEST(FormPictureTest, ControlsPaintInOrderAndSmallPicturesLetTheParentShow)
+{
+    TForm form(nullptr);
+    form.Color = clSilver;
+    form.SetClientSize(40, 20);
+    TImage under(nullptr);
+    under.SetBounds(0, 0, 30, 20);
+    under.Picture() = TBitmap(30, 20, clRed);
+    under.SetParent(&form);
+    TImage over(nullptr);
+    over.SetBounds(10, 0, 20, 20);
+    over.Picture() = TBitmap(10, 10, clBlue);  // covers the top-left quarter of its control
+    over.SetParent(&form);
+
+    struct Probe {
+        int x, y;
+        TColor colour;
+    };
+    const Probe probes[] = {{5, 5, clRed}, {15, 5, clBlue}, {15, 15, clRed}, {25, 5, clRed}, {35, 5, clSilver}};
+    for (const Probe& p : probes)
+        EXPECT_EQ(form.ClientPicture().Pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
+
+    // Repainting a part hidden wholly by the upper picture keeps it on top.
+    under.Picture().FillRect(under.Picture().Bounds(), clLime);
+    under.Repaint();
+    const Probe after[] = {{5, 5, clLime}, {15, 5, clBlue}, {15, 15, clLime}, {35, 5, clSilver}};
+    for (const Probe& p : after)
+        EXPECT_EQ(form.ClientPicture().Pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
+    over.SetVisible(false);
+    EXPECT_EQ(form.ClientPicture().Pixel(15, 5), clLime);
+}
