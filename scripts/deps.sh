@@ -12,22 +12,22 @@ drelot_installed() {
 
 drelot_install_missing() {
     local missing=()
-    local spec alt found
-    for spec in "${drelot_packages[@]}" "$@"; do
+    local entry alt found
+    for entry in "${drelot_packages[@]}" "$@"; do
         found=
-        for alt in ${spec//|/ }; do
+        for alt in ${entry//|/ }; do
             drelot_installed "$alt" && found=1
         done
-        [ -z "$found" ] && missing+=("$spec")
+        [ -z "$found" ] && missing+=("$entry")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
     local chosen=()
-    for spec in "${missing[@]}"; do
-        found=${spec%%|*}
-        for alt in ${spec//|/ }; do
+    for entry in "${missing[@]}"; do
+        found=${entry%%|*}
+        for alt in ${entry//|/ }; do
             if apt-cache show "$alt" >/dev/null 2>&1; then
                 found=$alt
                 break
