@@ -35,7 +35,6 @@ public:
     }
 
     TComponent* Owner() const { return owner; }
-    int ComponentCount() const { return static_cast<int>(owned.size()); }
 
 private:
     TComponent* owner;

@@ -62,14 +62,12 @@ void TForm::Close()
 
 void TForm::Show()
 {
-    showing = true;
     if (handle)
         handle->Show();
 }
 
 void TForm::Hide()
 {
-    showing = false;
     if (handle)
         handle->Hide();
 }
@@ -79,10 +77,8 @@ TModalResult TForm::ShowModal()
     if (!handle || modal)
         return mrNone;
     modal = true;
-    showing = true;
     const TModalResult result = handle->ShowModal();
     modal = false;
-    showing = false;
     return result;
 }
 

@@ -28,7 +28,6 @@ public:
     virtual void ClientSizeChanged() = 0;
     // Part of the client picture changed: put it on the screen now.
     virtual void AreaChanged(const TRect& area) = 0;
-    virtual void MenuChanged() = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
     // Shows the form and handles events until EndModal; returns its result.
@@ -67,8 +66,6 @@ public:
     void Show();
     void Hide();
     TModalResult ShowModal();
-    bool Showing() const { return showing; }
-    bool IsModal() const { return modal; }
     // Ends a modal showing with this result (a button's modal result).
     void SetModalResult(TModalResult result);
 
@@ -101,6 +98,5 @@ private:
     std::unique_ptr<TFormHandle> handle;
     TControl* captureTarget = nullptr;
     bool captured = false;
-    bool showing = false;
     bool modal = false;
 };

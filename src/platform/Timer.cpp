@@ -44,7 +44,3 @@ void TTimer::SetScheduler(TTimerScheduler* scheduler)
     currentScheduler = scheduler;
 }
 
-TTimerScheduler* TTimer::Scheduler()
-{
-    return currentScheduler;
-}

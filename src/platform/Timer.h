@@ -35,7 +35,6 @@ public:
     void Tick();
 
     static void SetScheduler(TTimerScheduler* scheduler);
-    static TTimerScheduler* Scheduler();
 
 private:
     bool enabled = false;

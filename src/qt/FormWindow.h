@@ -63,15 +63,6 @@ public:
         view->areaChanged(QRect(area.left, area.top, area.width, area.height));
     }
 
-    void MenuChanged() override
-    {
-        if constexpr (std::is_base_of_v<QMainWindow, QtWindow>) {
-            this->menuBar()->clear();
-            if (form.Menu)
-                buildMenuBar(*this->menuBar(), *form.Menu);
-        }
-    }
-
     void Show() override
     {
         if (!shownBefore) {

@@ -33,11 +33,6 @@ public:
         if (real)
             real->AreaChanged(area);
     }
-    void MenuChanged() override
-    {
-        if (real)
-            real->MenuChanged();
-    }
     void Show() override { window().Show(); }
     void Hide() override
     {
