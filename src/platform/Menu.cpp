@@ -24,6 +24,19 @@ void TMenuItem::Click()
         OnClick(this);
 }
 
+std::string TMenuItem::MarkedCaption() const
+{
+    std::string marked;
+    for (std::size_t i = 0; i < Caption.size(); ++i) {
+        if (static_cast<int>(i) == accessKey)
+            marked += '&';
+        if (Caption[i] == '&')
+            marked += '&';
+        marked += Caption[i];
+    }
+    return marked;
+}
+
 void TMenuItem::AssignAccessKeys()
 {
     std::set<char> taken;

@@ -38,6 +38,9 @@ public:
 
     // Byte offset in Caption of the item's access key, or -1 for none.
     int AccessKeyIndex() const { return accessKey; }
+    // The caption as desktop menus take it: '&' before the access key and
+    // every '&' of the caption doubled.
+    std::string MarkedCaption() const;
 
     // Called when a check mark changes, so the host can show it.
     std::function<void(TMenuItem&)> OnChange;

@@ -57,16 +57,7 @@ void addItems(QMenu& menu, TMenuItem& parent)
 
 QString menuText(const TMenuItem& item)
 {
-    const std::string& caption = item.Caption;
-    std::string marked;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (static_cast<int>(i) == item.AccessKeyIndex())
-            marked += '&';
-        if (caption[i] == '&')
-            marked += '&';
-        marked += caption[i];
-    }
-    return QString::fromStdString(marked);
+    return QString::fromStdString(item.MarkedCaption());
 }
 
 void buildMenuBar(QMenuBar& bar, TMainMenu& menu)

@@ -43,3 +43,29 @@ TBitmap ProgramIcon()
         },
         {{'r', clRed}, {'#', clBlack}, {'w', clWhite}});
 }
+
+// The same mine drawn again for 16 x 16, where halving the big one would
+// leave its spikes off centre; the taskbar and the title bar show this one.
+TBitmap ProgramIconSmall()
+{
+    return DecodePixelArt(
+        {
+        "rrrrrrrrrrrrrrrr",
+        "rrrrrrr##rrrrrrr",
+        "rrrrrrr##rrrrrrr",
+        "rrr#rr####rr#rrr",
+        "rrrr########rrrr",
+        "rrrr#ww#####rrrr",
+        "rrr##ww######rrr",
+        "r##############r",
+        "r##############r",
+        "rrr##########rrr",
+        "rrrr########rrrr",
+        "rrrr########rrrr",
+        "rrr#rr####rr#rrr",
+        "rrrrrrr##rrrrrrr",
+        "rrrrrrr##rrrrrrr",
+        "rrrrrrrrrrrrrrrr",
+        },
+        {{'r', clRed}, {'#', clBlack}, {'w', clWhite}});
+}

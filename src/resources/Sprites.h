@@ -17,3 +17,5 @@ TBitmap FaceSheet();
 
 // The 32 x 32 program icon, sixteen colours, fully opaque.
 TBitmap ProgramIcon();
+// The same icon drawn for 16 x 16, in the same colours.
+TBitmap ProgramIconSmall();

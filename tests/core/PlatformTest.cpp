@@ -107,6 +107,29 @@ TEST(MenuTest, AccessKeysSkipLettersTakenInTheSameMenuAndNonAsciiLetters)
     EXPECT_EQ(other->AccessKeyIndex(), 1);  // the bar's own P went to "Plik"
 }
 
+TEST(MenuTest, MarkedCaptionPutsTheMarkerBeforeTheAccessKeyAndDoublesAmpersands)
+{
+    struct Case {
+        const char* caption;
+        const char* marked;
+    };
+    // Each caption is the first of its own menu, so it takes its first letter.
+    const Case cases[] = {
+        {"Gra", "&Gra"},
+        {"Średniozaawansowany", "Ś&redniozaawansowany"},
+        {"& i", "&& &i"},
+        {"-", "-"},
+    };
+    for (const Case& c : cases) {
+        TMainMenu menu(nullptr);
+        auto* item = new TMenuItem(&menu);
+        item->Caption = c.caption;
+        menu.Items().Add(item);
+        menu.AssignAccessKeys();
+        EXPECT_EQ(item->MarkedCaption(), c.marked) << c.caption;
+    }
+}
+
 TEST(MenuTest, CheckMarksNeverAffectEachOtherAndClickingDoesNotCheck)
 {
     TMainMenu menu(nullptr);

@@ -130,4 +130,27 @@ TEST_F(ProgramIconTest, SmallSquareOffEachDiagonal)
     }
 }
 
+TEST_F(ProgramIconTest, SmallIconIsTheSameMineAtSixteenInTheSameColours)
+{
+    const TBitmap small = ProgramIconSmall();
+    ASSERT_EQ(small.Width(), 16);
+    ASSERT_EQ(small.Height(), 16);
+    for (int i = 0; i < 16; ++i)
+        for (const auto& [x, y] : {std::pair{i, 0}, {i, 15}, {0, i}, {15, i}})
+            EXPECT_EQ(small.Pixel(x, y), clRed) << "field " << Where(x, y);
+    for (const auto& [x, y] : {std::pair{7, 7}, {8, 8}, {7, 1}, {8, 14}, {1, 7}, {14, 8}})
+        EXPECT_EQ(small.Pixel(x, y), clBlack) << "body or spike " << Where(x, y);
+    int glint = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const TColor c = small.Pixel(x, y);
+            EXPECT_TRUE(c == clRed || c == clBlack || c == clWhite) << Where(x, y);
+            if (c == clWhite) {
+                ++glint;
+                EXPECT_TRUE(x < 8 && y < 8) << "glint off the upper left " << Where(x, y);
+            }
+        }
+    EXPECT_GT(glint, 0) << "no glint";
+}
+
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+
+#include <cstdint>
+#include <vector>
+#include "WindowsApi.h"
+
+// A form's client picture as GDI takes it: a top-down 24-bit DIB, whose
+// pixels are blue, green, red where the game's are red, green, blue.
+class DibPicture {
+public:
+    // Takes one area of the game's picture; a picture of another size is
+    // taken whole.
+    void update(const TBitmap& picture, const TRect& area);
+    // Each pixel becomes a square of scale by scale device pixels.
+    void paint(HDC dc, int scale) const;
+
+private:
+    void resize(int newWidth, int newHeight);
+
+    BITMAPINFO info{};
+    std::vector<std::uint8_t> bits;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+};

@@ -1,0 +1,352 @@
+#include "FormWindow.h"
+
+#include "Input.h"
+#include "WideText.h"
+#include "platform/Button.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr wchar_t MainClass[] = L"DreloT.Form";
+constexpr DWORD MainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD DialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+// Ids of buttons that are not the default one.
+constexpr WORD FirstButtonId = 1000;
+
+HICON programIcon(int size)
+{
+    return static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+}  // namespace
+
+void FormWindow::registerMainClass()
+{
+    static const bool registered = [] {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        // No CS_DBLCLKS: a quick second press arrives as a press.
+        wc.lpfnWndProc = &FormWindow::windowProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        wc.hIcon = programIcon(GetSystemMetrics(SM_CXICON));
+        wc.hIconSm = programIcon(GetSystemMetrics(SM_CXSMICON));
+        wc.lpszClassName = MainClass;
+        return RegisterClassExW(&wc) != 0;
+    }();
+    (void)registered;
+}
+
+namespace {
+
+void appendText(std::vector<WORD>& words, const std::wstring& text)
+{
+    words.insert(words.end(), text.begin(), text.end());
+    words.push_back(0);
+}
+
+// A dialog template without controls: the window takes its exact size and
+// its buttons once it exists, in device pixels rather than dialog units.
+std::vector<WORD> dialogTemplate(const std::wstring& caption)
+{
+    DLGTEMPLATE header{};
+    header.style = DialogStyle;
+    std::vector<WORD> words(sizeof header / sizeof(WORD));
+    std::memcpy(words.data(), &header, sizeof header);
+    words.push_back(0);  // no menu
+    words.push_back(0);  // the system's dialog class
+    appendText(words, caption);
+    words.push_back(8);  // points
+    appendText(words, L"MS Shell Dlg");
+    return words;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(TForm& form, HWND owner) : form(form), owner(owner)
+{
+    if (!isDialog())
+        createMainWindow();
+}
+
+FormWindow::~FormWindow()
+{
+    if (window)
+        DestroyWindow(window);
+    if (font)
+        DeleteObject(font);
+}
+
+void FormWindow::createMainWindow()
+{
+    registerMainClass();
+    if (form.Menu)
+        menu = std::make_unique<MenuBar>(*form.Menu);
+    const DWORD style = form.MinimizeButton ? MainStyle : MainStyle & ~WS_MINIMIZEBOX;
+    const HWND made = CreateWindowExW(0, MainClass, wideText(form.Caption).c_str(), style, CW_USEDEFAULT,
+                                      CW_USEDEFAULT, 0, 0, owner, menu ? menu->handle() : nullptr,
+                                      GetModuleHandleW(nullptr), this);
+    attach(made);
+}
+
+void FormWindow::createDialog()
+{
+    const std::vector<WORD> words = dialogTemplate(wideText(form.Caption));
+    CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(words.data()), owner,
+                               &FormWindow::dialogProc, reinterpret_cast<LPARAM>(this));
+}
+
+void FormWindow::attach(HWND hwnd)
+{
+    window = hwnd;
+    createButtons(form);
+    placeButtons();
+    picture.update(form.ClientPicture(), form.ClientPicture().Bounds());
+    fitToClient();
+}
+
+LRESULT CALLBACK FormWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    // Messages during CreateWindowExW come before the window is attached.
+    if (self && self->window == hwnd)
+        if (const auto result = self->handle(message, wParam, lParam))
+            return *result;
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK FormWindow::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        auto* self = reinterpret_cast<FormWindow*>(lParam);
+        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+        self->attach(hwnd);
+        return TRUE;  // the focus goes to the first button
+    }
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    if (!self || self->window != hwnd)
+        return FALSE;
+    const auto result = self->handle(message, wParam, lParam);
+    if (!result)
+        return FALSE;
+    SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, *result);
+    return TRUE;
+}
+
+std::optional<LRESULT> FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (deliverPointer(form, window, message, wParam, lParam, scale()))
+        return 0;
+    switch (message) {
+    case WM_PAINT:
+        paint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;  // the picture covers the whole client area
+    case WM_COMMAND:
+        if (command(wParam, lParam))
+            return 0;
+        return std::nullopt;
+    case WM_CLOSE:
+        // The game decides what closing means: the main window ends the
+        // program, a modal dialog ends its showing. A dialog's own procedure
+        // would turn this into IDCANCEL, which the dialog ignores.
+        form.Close();
+        return 0;
+    case WM_DPICHANGED:
+        dpiChanged(*reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    default:
+        return std::nullopt;
+    }
+}
+
+void FormWindow::paint()
+{
+    PAINTSTRUCT ps;
+    const HDC dc = BeginPaint(window, &ps);
+    picture.paint(dc, scale());
+    EndPaint(window, &ps);
+}
+
+bool FormWindow::command(WPARAM wParam, LPARAM lParam)
+{
+    const WORD id = LOWORD(wParam);
+    if (lParam == 0)
+        return menu && menu->command(id);
+    if (const auto it = buttons.find(id); it != buttons.end()) {
+        it->second.first->Click();
+        return true;
+    }
+    // Escape in a dialog: there is no button that cancels, so nothing happens.
+    return id == IDCANCEL;
+}
+
+void FormWindow::dpiChanged(const RECT& suggested)
+{
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    placeButtons();
+    fitToClient();
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+void FormWindow::createButtons(TWinControl& parent)
+{
+    for (TControl* control : parent.Controls()) {
+        if (auto* button = dynamic_cast<TButton*>(control)) {
+            // The default button is IDOK, which Enter presses in a dialog.
+            const WORD id = button->Default ? IDOK : static_cast<WORD>(FirstButtonId + buttons.size());
+            const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (button->Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+            const HWND made = CreateWindowExW(0, L"BUTTON", wideText(button->Caption).c_str(), style, 0, 0, 0, 0, window,
+                                              reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                                              GetModuleHandleW(nullptr), nullptr);
+            buttons[id] = {button, made};
+        } else if (auto* container = dynamic_cast<TWinControl*>(control)) {
+            createButtons(*container);
+        }
+    }
+}
+
+void FormWindow::placeButtons()
+{
+    if (buttons.empty())
+        return;
+    const int s = scale();
+    if (font)
+        DeleteObject(font);
+    // The dialogs' font at the 11-pixel height the forms were laid out for.
+    font = CreateFontW(-11 * s, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Shell Dlg 2");
+    for (const auto& [id, entry] : buttons) {
+        const TRect r = entry.first->ClientRectOnForm();
+        SetWindowPos(entry.second, nullptr, r.left * s, r.top * s, r.width * s, r.height * s,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(entry.second, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+}
+
+int FormWindow::scale() const
+{
+    // Whole steps only, so that every pixel of the game stays a sharp square.
+    return std::max(1, (static_cast<int>(GetDpiForWindow(window)) + 48) / 96);
+}
+
+void FormWindow::fitToClient()
+{
+    const int s = scale();
+    RECT r{0, 0, form.ClientWidth() * s, form.ClientHeight() * s};
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+    AdjustWindowRectExForDpi(&r, style, menu != nullptr, exStyle, GetDpiForWindow(window));
+    const UINT keepPlace = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    SetWindowPos(window, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, keepPlace);
+    // A menu bar too long for one line wraps and takes client height.
+    RECT client;
+    GetClientRect(window, &client);
+    if (const int missing = form.ClientHeight() * s - client.bottom; missing != 0)
+        SetWindowPos(window, nullptr, 0, 0, r.right - r.left, r.bottom - r.top + missing, keepPlace);
+}
+
+void FormWindow::centre()
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
+    RECT r;
+    GetWindowRect(window, &r);
+    const RECT& work = info.rcWork;
+    const int x = work.left + (work.right - work.left - (r.right - r.left)) / 2;
+    const int y = work.top + (work.bottom - work.top - (r.bottom - r.top)) / 2;
+    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool FormWindow::translateAccelerator(MSG& message)
+{
+    return window && menu && menu->accelerators() && TranslateAcceleratorW(window, menu->accelerators(), &message);
+}
+
+void FormWindow::ClientSizeChanged()
+{
+    if (!window)
+        return;
+    picture.update(form.ClientPicture(), form.ClientPicture().Bounds());
+    fitToClient();
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+void FormWindow::AreaChanged(const TRect& area)
+{
+    if (!window)
+        return;
+    picture.update(form.ClientPicture(), area);
+    const int s = scale();
+    const RECT r{area.left * s, area.top * s, (area.left + area.width) * s, (area.top + area.height) * s};
+    InvalidateRect(window, &r, FALSE);
+    // Shown at once, as the game's repaint promises.
+    UpdateWindow(window);
+}
+
+void FormWindow::Show()
+{
+    if (!window)
+        createDialog();
+    if (!shownBefore) {
+        shownBefore = true;
+        if (form.Position == TPosition::poScreenCenter)
+            centre();
+    }
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+    if (!buttons.empty() && isDialog())
+        SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(buttons.begin()->second.second), TRUE);
+    UpdateWindow(window);
+}
+
+void FormWindow::Hide()
+{
+    if (window)
+        ShowWindow(window, SW_HIDE);
+}
+
+TModalResult FormWindow::ShowModal()
+{
+    modalResult.reset();
+    Show();
+    if (owner)
+        EnableWindow(owner, FALSE);
+    // The dialog's own loop, as a modal dialog box runs it: keys go through
+    // the dialog manager (Enter presses the default button), everything
+    // else, the game's timers too, is dispatched as usual.
+    MSG message;
+    while (!modalResult) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            // The program is ending: the main loop must see the quit too.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        if (!IsDialogMessageW(window, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    // The owner first, so that it gets the activation back.
+    if (owner)
+        EnableWindow(owner, TRUE);
+    Hide();
+    return modalResult.value_or(mrCancel);
+}
+
+void FormWindow::EndModal(TModalResult result)
+{
+    modalResult = result;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/Button.h"
+#include "platform/Form.h"
+#include "DibPicture.h"
+#include "MenuBar.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include "WindowsApi.h"
+
+class TButton;
+class TWinControl;
+
+// The real window of a form: its client picture, a push button for each of
+// its buttons, a menu bar when it has a menu. A main form gets a fixed frame
+// with a minimise button; a dialog is made from an in-memory template, when
+// it is first shown, and is shown modally with its owner disabled. Either
+// is centred on the screen at its first showing if the form asks for that,
+// and keeps its top-left corner when its size changes.
+class FormWindow : public TFormHandle {
+public:
+    FormWindow(TForm& form, HWND owner);
+    ~FormWindow() override;
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+
+    HWND hwnd() const { return window; }
+    // Runs the menu shortcut that the message types, if it is one.
+    bool translateAccelerator(MSG& message);
+
+    void ClientSizeChanged() override;
+    void AreaChanged(const TRect& area) override;
+    void Show() override;
+    void Hide() override;
+    TModalResult ShowModal() override;
+    void EndModal(TModalResult result) override;
+
+private:
+    static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static INT_PTR CALLBACK dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    static void registerMainClass();
+    bool isDialog() const { return form.BorderStyle == TBorderStyle::bsDialog; }
+    void createMainWindow();
+    void createDialog();
+    // Once the window exists: its buttons, their font and its size.
+    void attach(HWND hwnd);
+    // Messages that both kinds of window handle alike; a result when handled.
+    std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void paint();
+    bool command(WPARAM wParam, LPARAM lParam);
+    void dpiChanged(const RECT& suggested);
+
+    void createButtons(TWinControl& parent);
+    void placeButtons();
+    void fitToClient();
+    void centre();
+    int scale() const;
+
+    TForm& form;
+    HWND owner;
+    HWND window = nullptr;
+    std::unique_ptr<MenuBar> menu;
+    DibPicture picture;
+    HFONT font = nullptr;
+    std::map<WORD, std::pair<TButton*, HWND>> buttons;
+    bool shownBefore = false;
+    std::optional<TModalResult> modalResult;
+};

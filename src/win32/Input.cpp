@@ -1,0 +1,84 @@
+#include "Input.h"
+
+#include "platform/Form.h"
+
+#include <optional>
+#include <windowsx.h>
+
+namespace {
+
+struct ButtonMessage {
+    TMouseButton button;
+    bool press;
+    bool doubleClick;
+};
+
+// A double click, where a window class asks for them, is one more press.
+std::optional<ButtonMessage> buttonMessage(UINT message)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        return ButtonMessage{TMouseButton::mbLeft, true, false};
+    case WM_LBUTTONDBLCLK:
+        return ButtonMessage{TMouseButton::mbLeft, true, true};
+    case WM_LBUTTONUP:
+        return ButtonMessage{TMouseButton::mbLeft, false, false};
+    case WM_RBUTTONDOWN:
+        return ButtonMessage{TMouseButton::mbRight, true, false};
+    case WM_RBUTTONDBLCLK:
+        return ButtonMessage{TMouseButton::mbRight, true, true};
+    case WM_RBUTTONUP:
+        return ButtonMessage{TMouseButton::mbRight, false, false};
+    case WM_MBUTTONDOWN:
+        return ButtonMessage{TMouseButton::mbMiddle, true, false};
+    case WM_MBUTTONDBLCLK:
+        return ButtonMessage{TMouseButton::mbMiddle, true, true};
+    case WM_MBUTTONUP:
+        return ButtonMessage{TMouseButton::mbMiddle, false, false};
+    default:
+        return std::nullopt;
+    }
+}
+
+TShiftState shiftState(WPARAM keys, bool doubleClick)
+{
+    TShiftState shift = doubleClick ? ssDouble : 0;
+    if (keys & MK_SHIFT)
+        shift |= ssShift;
+    if (keys & MK_CONTROL)
+        shift |= ssCtrl;
+    if (GetKeyState(VK_MENU) < 0)
+        shift |= ssAlt;
+    return shift;
+}
+
+// Rounds towards minus infinity, so that a device pixel left of or above the
+// window stays outside the game's picture at every scale.
+int gamePixel(int device, int scale)
+{
+    return device >= 0 ? device / scale : -((-device + scale - 1) / scale);
+}
+
+}  // namespace
+
+bool deliverPointer(TForm& form, HWND window, UINT message, WPARAM wParam, LPARAM lParam, int scale)
+{
+    const auto event = buttonMessage(message);
+    if (!event)
+        return false;
+    // Signed 16-bit: a captured release left of or above the window is
+    // negative, not 65535.
+    const int x = gamePixel(GET_X_LPARAM(lParam), scale);
+    const int y = gamePixel(GET_Y_LPARAM(lParam), scale);
+    const TShiftState shift = shiftState(wParam, event->doubleClick);
+    if (event->press) {
+        if (event->button == TMouseButton::mbLeft)
+            SetCapture(window);
+        form.MouseDown(event->button, shift, x, y);
+    } else {
+        form.MouseUp(event->button, shift, x, y);
+        if (event->button == TMouseButton::mbLeft && GetCapture() == window)
+            ReleaseCapture();
+    }
+    return true;
+}

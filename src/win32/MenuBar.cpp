@@ -1,0 +1,78 @@
+#include "MenuBar.h"
+
+#include "WideText.h"
+#include "platform/Menu.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr WORD FirstId = 100;
+
+std::string shortcutName(TShortCut code)
+{
+    char name[8] = "";
+    if (code >= VK_F1 && code <= VK_F12)
+        std::snprintf(name, sizeof name, "F%d", code - VK_F1 + 1);
+    return name;
+}
+
+UINT checkFlag(const TMenuItem& item)
+{
+    return item.Checked() ? MF_CHECKED : MF_UNCHECKED;
+}
+
+}  // namespace
+
+MenuBar::MenuBar(TMainMenu& menu) : bar(CreateMenu())
+{
+    addItems(bar, menu.Items());
+    if (!shortcuts.empty())
+        table = CreateAcceleratorTableW(shortcuts.data(), static_cast<int>(shortcuts.size()));
+}
+
+MenuBar::~MenuBar()
+{
+    for (TMenuItem* item : items)
+        item->OnChange = nullptr;
+    if (table)
+        DestroyAcceleratorTable(table);
+    // A menu still attached to a window goes with the window.
+    if (IsMenu(bar))
+        DestroyMenu(bar);
+}
+
+void MenuBar::addItems(HMENU menu, TMenuItem& parent)
+{
+    for (TMenuItem* item : parent.Items()) {
+        if (item->IsLine()) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        if (!item->Items().empty()) {
+            HMENU sub = CreatePopupMenu();
+            addItems(sub, *item);
+            AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), wideText(item->MarkedCaption()).c_str());
+            continue;
+        }
+        const auto id = static_cast<WORD>(FirstId + items.size());
+        items.push_back(item);
+        std::string text = item->MarkedCaption();
+        if (const std::string key = shortcutName(item->ShortCut); !key.empty()) {
+            text += "\t" + key;
+            shortcuts.push_back(ACCEL{FVIRTKEY, item->ShortCut, id});
+        }
+        AppendMenuW(menu, MF_STRING | checkFlag(*item), id, wideText(text).c_str());
+        // Marks are the game's: each item's own, set only by the game.
+        item->OnChange = [menu, id](TMenuItem& changed) { CheckMenuItem(menu, id, MF_BYCOMMAND | checkFlag(changed)); };
+    }
+}
+
+bool MenuBar::command(WORD id)
+{
+    if (id < FirstId || id >= FirstId + items.size())
+        return false;
+    items[id - FirstId]->Click();
+    return true;
+}

@@ -1,0 +1,71 @@
+#include "Win32Host.h"
+
+#include "FormWindow.h"
+#include "WideText.h"
+#include "platform/Shell.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+namespace {
+
+HWND windowOf(const TForm* form)
+{
+    const auto* window = form ? dynamic_cast<const FormWindow*>(form->Handle()) : nullptr;
+    return window ? window->hwnd() : nullptr;
+}
+
+}  // namespace
+
+Win32Host::Win32Host()
+{
+    // The push buttons of common controls 6, which the manifest asks for.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    TTimer::SetScheduler(&scheduler);
+    // The desktop's registered handler opens the address, in a normal window,
+    // owned by the window that asked; what it answers is not the game's concern.
+    Shell::SetOpenHandler([](TForm* owner, const std::string& address) {
+        ShellExecuteW(windowOf(owner), L"open", wideText(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    });
+}
+
+Win32Host::~Win32Host()
+{
+    Shell::SetOpenHandler({});
+    TTimer::SetScheduler(nullptr);
+}
+
+// Windows names the task-bar button after the main window's caption, which
+// begins with the program's name; nothing else on this desktop shows the
+// application's title.
+void Win32Host::TitleChanged(const std::string&) {}
+
+std::unique_ptr<TFormHandle> Win32Host::CreateFormHandle(TForm& form)
+{
+    // The first form is the main window; the others belong to it.
+    auto window = std::make_unique<FormWindow>(form, mainWindow);
+    if (!mainWindow)
+        mainWindow = window->hwnd();
+    return window;
+}
+
+void Win32Host::Run(TForm& mainForm)
+{
+    if (Application && Application->Terminated())
+        return;
+    auto* window = dynamic_cast<FormWindow*>(mainForm.Handle());
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (window && window->translateAccelerator(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void Win32Host::Terminate()
+{
+    scheduler.stopAll();
+    PostQuitMessage(0);
+}
