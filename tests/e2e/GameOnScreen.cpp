@@ -1,5 +1,7 @@
 #include "GameOnScreen.h"
 
+#include "ProgramUnderTest.h"
+
 #include "support/SheetReader.h"
 #include "resources/Sprites.h"
 
@@ -99,7 +101,14 @@ GameOnScreen::GameOnScreen(XServer& x, const Environment& extra) : x(x)
     }
     for (const auto& [key, value] : extra)
         env[key] = value;
-    game = std::make_unique<Process>(std::vector<std::string>{DRELOT_PROGRAM}, env);
+    tracesBefore = ProgramUnderTest::Traces();
+    game = std::make_unique<Process>(ProgramUnderTest::Command(), env);
+}
+
+GameOnScreen::~GameOnScreen()
+{
+    game.reset();
+    ProgramUnderTest::AfterRun();
 }
 
 std::vector<std::string> GameOnScreen::written() const
@@ -108,6 +117,9 @@ std::vector<std::string> GameOnScreen::written() const
     for (const std::string& entry : user.contents())
         if (std::find(userDirs.begin(), userDirs.end(), entry) == userDirs.end())
             found.push_back(entry);
+    for (const std::string& trace : ProgramUnderTest::Traces())
+        if (std::find(tracesBefore.begin(), tracesBefore.end(), trace) == tracesBefore.end())
+            found.push_back(trace);
     return found;
 }
 
@@ -195,7 +207,13 @@ XServer::TopLevel GameOnScreen::aboutBox()
 {
     std::vector<XServer::TopLevel> shown;
     // Keys typed before the dialog has the focus would go to the main window.
-    waitUntil([&] { return !(shown = windowsTitled(AboutBoxTitle)).empty() && x.keysGoTo(shown.front().id); });
+    waitUntil([&] {
+        shown = windowsTitled(AboutBoxTitle);
+        if (!shown.empty() && ProgramUnderTest::KeysFollowPointer())
+            x.movePointer(shown.front().area.left + shown.front().area.width / 2,
+                          shown.front().area.top + shown.front().area.height / 2);
+        return !shown.empty() && x.keysGoTo(shown.front().id);
+    });
     if (shown.empty())
         throw std::runtime_error("the about box did not appear");
     if (!x.keysGoTo(shown.front().id))

@@ -42,11 +42,13 @@ using Cell = std::pair<int, int>;  // column, row
 class GameOnScreen {
 public:
     explicit GameOnScreen(XServer& x, const Environment& extra = {});
+    ~GameOnScreen();
 
     XServer& x;
     Process& process() { return *game; }
     const TempDir& home() const { return user; }
-    // Whatever the game left below its home and XDG folders.
+    // Whatever the game left below its home and XDG folders, and, under
+    // Wine, in the prefix.
     std::vector<std::string> written() const;
 
     // The main window, once mapped; throws if it does not come.
@@ -73,6 +75,7 @@ private:
     static constexpr const char* AboutBoxTitle = "O programie...";
     TempDir user;
     std::vector<std::string> userDirs;
+    std::vector<std::string> tracesBefore;
     std::unique_ptr<Process> game;
 };
 

@@ -1,6 +1,7 @@
 // The main window as a user first meets it, its levels, and quitting.
 
 #include "GameOnScreen.h"
+#include "ProgramUnderTest.h"
 #include "board/Faces.h"
 
 #include <X11/keysym.h>
@@ -28,7 +29,8 @@ TEST(FirstWindow, FollowsTheLevelMenuAndF2WithItsCountersFaceAndACoveredBoard)
     const Look first = game.lookWhenShown();
     ASSERT_GE(first.clientTop, 0) << "no mine counter on the screen";
     EXPECT_NEAR(first.window.left, (x.screenWidth() - first.window.width) / 2, 1) << "not centred";
-    EXPECT_NEAR(first.window.top, (x.screenHeight() - first.window.height) / 2, 1) << "not centred";
+    EXPECT_NEAR(first.window.top, (x.screenHeight() - first.window.height) / 2 + ProgramUnderTest::CentringDrop(), 1)
+        << "not centred";
 
     struct Step {
         const char* what;

@@ -180,6 +180,12 @@ void XServer::click(unsigned button, int x, int y)
     XSync(display, False);
 }
 
+void XServer::movePointer(int x, int y)
+{
+    XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
+    XSync(display, False);
+}
+
 void XServer::type(std::initializer_list<unsigned long> keysyms)
 {
     std::vector<KeyCode> codes;

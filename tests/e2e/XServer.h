@@ -42,6 +42,7 @@ public:
     TBitmap grab(const TRect& area);
 
     void click(unsigned button, int x, int y);
+    void movePointer(int x, int y);
     // Presses the keys in order and releases them in reverse, as a chord
     // like Alt+G is typed; one key is a plain tap.
     void type(std::initializer_list<unsigned long> keysyms);
