@@ -18,3 +18,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # One executable that needs nothing beside Windows' own DLLs: the C++ and
 # GCC runtimes and winpthread are linked in.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+# -O2 rather than -O3: at -O3 MinGW GCC 12 inlines std::string's copies
+# deeply enough to warn of overlapping memcpy that cannot happen (-Wrestrict),
+# and the test builds treat warnings as errors.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of the Release build")

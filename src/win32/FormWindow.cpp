@@ -152,6 +152,10 @@ std::optional<LRESULT> FormWindow::handle(UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case WM_ERASEBKGND:
         return 1;  // the picture covers the whole client area
+    case WM_SETCURSOR:
+        if (showCursor(form, window, wParam, lParam, scale()))
+            return TRUE;
+        return std::nullopt;
     case WM_COMMAND:
         if (command(wParam, lParam))
             return 0;

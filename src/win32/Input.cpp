@@ -82,3 +82,15 @@ bool deliverPointer(TForm& form, HWND window, UINT message, WPARAM wParam, LPARA
     }
     return true;
 }
+
+bool showCursor(const TForm& form, HWND window, WPARAM wParam, LPARAM lParam, int scale)
+{
+    if (LOWORD(lParam) != HTCLIENT || reinterpret_cast<HWND>(wParam) != window)
+        return false;
+    POINT p;
+    GetCursorPos(&p);
+    ScreenToClient(window, &p);
+    const bool hand = form.CursorAt(gamePixel(p.x, scale), gamePixel(p.y, scale)) == TCursor::crHandPoint;
+    SetCursor(LoadCursorW(nullptr, hand ? IDC_HAND : IDC_ARROW));
+    return true;
+}

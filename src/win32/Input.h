@@ -9,3 +9,7 @@
 // comes back here even outside the window; the left release lets it go.
 // Returns false for any other message.
 bool deliverPointer(TForm& form, HWND window, UINT message, WPARAM wParam, LPARAM lParam, int scale);
+
+// Shows the cursor that the control under the pointer asks for, when a
+// WM_SETCURSOR is about the form's own client area. Returns false otherwise.
+bool showCursor(const TForm& form, HWND window, WPARAM wParam, LPARAM lParam, int scale);
