@@ -1,0 +1,47 @@
+#!/bin/sh
+# The Windows program as it ships: it imports only Windows' own DLLs; the
+# ZIP holds the program, README and LICENSE; the installer, run silently
+# under Wine, puts the program and a Start-menu entry in place, and its
+# uninstaller takes them away again.
+#   windows_package.sh BUILD_DIR OBJDUMP
+set -eu
+build=$1
+objdump=$2
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+dlls=$("$objdump" -p "$build/dreloT.exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'a-z' 'A-Z' | sort)
+[ -n "$dlls" ] || fail "no imports read from dreloT.exe"
+for dll in $dlls; do
+    case "$dll" in
+    KERNEL32.DLL | USER32.DLL | GDI32.DLL | SHELL32.DLL | COMCTL32.DLL | MSVCRT.DLL | ADVAPI32.DLL) ;;
+    *) fail "dreloT.exe needs $dll, which Windows does not bring" ;;
+    esac
+done
+
+out="$build/packages"
+rm -rf "$out"
+cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+zip=$(ls "$out"/dreloT-*-win64.zip)
+listing=$(unzip -Z1 "$zip")
+for file in dreloT.exe README.md LICENSE; do
+    echo "$listing" | grep -q "/$file\$" || fail "$file is not in $(basename "$zip")"
+done
+
+installer=$(ls "$out"/dreloT-*-win64.exe)
+prefix="$build/wineprefix"
+target='C:\DreloT-package-test'
+dir="$prefix/drive_c/DreloT-package-test"
+# Whatever an earlier run that failed half-way left installed.
+rm -rf "$dir"
+"$build/wine-run" reg delete 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\DreloT' /f >/dev/null 2>&1 || true
+"$build/wine-run" "$installer" /S "/D=$target"
+[ -f "$dir/dreloT.exe" ] || fail "the installer did not put dreloT.exe in place"
+[ -f "$dir/Uninstall.exe" ] || fail "the installer wrote no uninstaller"
+link=$(find "$prefix/drive_c" -path '*Start Menu*' -name 'DreloT.lnk')
+[ -n "$link" ] || fail "no Start-menu entry"
+# _?= keeps the uninstaller in place, so that it ends before we look.
+"$build/wine-run" "$dir/Uninstall.exe" /S "_?=$target"
+[ ! -f "$dir/dreloT.exe" ] || fail "the uninstaller left dreloT.exe"
+[ ! -f "$link" ] || fail "the uninstaller left the Start-menu entry"
+rm -rf "$dir"
+echo "imports: $(echo $dlls); $(basename "$zip"): $(echo $listing); installed and uninstalled"
