@@ -1,12 +1,14 @@
 #!/bin/sh
-# The Windows program as it ships: it imports only Windows' own DLLs; the
+# The Windows program as it ships: it imports only Windows' own DLLs and
+# carries its icon, version record and manifest; the
 # ZIP holds the program, README and LICENSE; the installer, run silently
 # under Wine, puts the program and a Start-menu entry in place, and its
 # uninstaller takes them away again.
-#   windows_package.sh BUILD_DIR OBJDUMP
+#   windows_package.sh BUILD_DIR OBJDUMP WINDRES
 set -eu
 build=$1
 objdump=$2
+windres=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 dlls=$("$objdump" -p "$build/dreloT.exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'a-z' 'A-Z' | sort)
@@ -17,6 +19,15 @@ for dll in $dlls; do
     *) fail "dreloT.exe needs $dll, which Windows does not bring" ;;
     esac
 done
+
+resources=$("$windres" -i "$build/dreloT.exe" -O rc)
+has() { echo "$resources" | grep -q "$1" || fail "dreloT.exe has no $2"; }
+has 'Has 4 elements' "icon at four sizes"
+has 'BLOCK "041504E2"' "Polish version strings in code page 1250"
+has 'VALUE "ProductName", "DreloO"' "product name"
+has 'PerMonitorV2' "per-monitor DPI awareness in its manifest"
+has 'Microsoft.Windows.Common-Controls' "common controls 6 in its manifest"
+has 'activeCodePage.*UTF-8' "UTF-8 code page in its manifest"
 
 out="$build/packages"
 rm -rf "$out"
