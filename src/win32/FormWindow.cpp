@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include "Input.h"
+#include "SystemLibraries.h"
 #include "WideText.h"
 #include "platform/Button.h"
 
@@ -207,6 +208,8 @@ void FormWindow::createButtons(TWinControl& parent)
 {
     for (TControl* control : parent.Controls()) {
         if (auto* button = dynamic_cast<TButton*>(control)) {
+            // The push buttons of common controls 6, which the manifest asks for.
+            initCommonControls();
             // The default button is IDOK, which Enter presses in a dialog.
             const WORD id = button->Default ? IDOK : static_cast<WORD>(FirstButtonId + buttons.size());
             const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (button->Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);

@@ -1,11 +1,9 @@
 #include "Win32Host.h"
 
 #include "FormWindow.h"
+#include "SystemLibraries.h"
 #include "WideText.h"
 #include "platform/Shell.h"
-
-#include <commctrl.h>
-#include <shellapi.h>
 
 namespace {
 
@@ -19,14 +17,11 @@ HWND windowOf(const TForm* form)
 
 Win32Host::Win32Host()
 {
-    // The push buttons of common controls 6, which the manifest asks for.
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
     TTimer::SetScheduler(&scheduler);
     // The desktop's registered handler opens the address, in a normal window,
     // owned by the window that asked; what it answers is not the game's concern.
     Shell::SetOpenHandler([](TForm* owner, const std::string& address) {
-        ShellExecuteW(windowOf(owner), L"open", wideText(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        openWithShell(windowOf(owner), wideText(address));
     });
 }
 
