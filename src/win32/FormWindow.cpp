@@ -23,28 +23,6 @@ HICON programIcon(int size)
         LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR | LR_SHARED));
 }
 
-}  // namespace
-
-void FormWindow::registerMainClass()
-{
-    static const bool registered = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        // No CS_DBLCLKS: a quick second press arrives as a press.
-        wc.lpfnWndProc = &FormWindow::windowProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        wc.hIcon = programIcon(GetSystemMetrics(SM_CXICON));
-        wc.hIconSm = programIcon(GetSystemMetrics(SM_CXSMICON));
-        wc.lpszClassName = MainClass;
-        return RegisterClassExW(&wc) != 0;
-    }();
-    (void)registered;
-}
-
-namespace {
-
 void appendText(std::vector<WORD>& words, const std::wstring& text)
 {
     words.insert(words.end(), text.begin(), text.end());
@@ -68,6 +46,24 @@ std::vector<WORD> dialogTemplate(const std::wstring& caption)
 }
 
 }  // namespace
+
+void FormWindow::registerMainClass()
+{
+    static const bool registered = [] {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        // No CS_DBLCLKS: a quick second press arrives as a press.
+        wc.lpfnWndProc = &FormWindow::windowProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        wc.hIcon = programIcon(GetSystemMetrics(SM_CXICON));
+        wc.hIconSm = programIcon(GetSystemMetrics(SM_CXSMICON));
+        wc.lpszClassName = MainClass;
+        return RegisterClassExW(&wc) != 0;
+    }();
+    (void)registered;
+}
 
 FormWindow::FormWindow(TForm& form, HWND owner) : form(form), owner(owner)
 {
