@@ -191,6 +191,23 @@ void GameOnScreen::menu(unsigned long menuKey, unsigned long itemKey)
         throw std::runtime_error("the menu did not close");
 }
 
+TRect GameOnScreen::dragByTitleBar(const XServer::TopLevel& window, int dx, int dy)
+{
+    const int x0 = window.frame.left + window.frame.width / 2;
+    const int y0 = (window.frame.top + window.area.top) / 2;
+    const TRect moved{window.frame.left + dx, window.frame.top + dy, window.frame.width, window.frame.height};
+    x.drag(LeftButton, x0, y0, x0 + dx, y0 + dy);
+    const auto frameNow = [&] {
+        for (const XServer::TopLevel& w : x.windowsOf(game->pid()))
+            if (w.id == window.id)
+                return w.frame;
+        return TRect{};
+    };
+    if (!waitUntil([&] { return frameNow() == moved; }))
+        throw std::runtime_error("the window manager did not move the window");
+    return moved;
+}
+
 XServer::TopLevel GameOnScreen::aboutBox()
 {
     std::vector<XServer::TopLevel> shown;

@@ -6,30 +6,11 @@
 #include <X11/keysym.h>
 #include <functional>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 namespace {
 
 constexpr unsigned LeftButton = 1;
 constexpr unsigned RightButton = 3;
-
-// Drags the game's main window by the middle of its title bar; its frame
-// once the window manager has moved it.
-TRect dragByTitleBar(GameOnScreen& game, int dx, int dy)
-{
-    const XServer::TopLevel before = game.mainWindow();
-    const int x = before.frame.left + before.frame.width / 2;
-    const int y = (before.frame.top + before.area.top) / 2;
-    game.x.drag(LeftButton, x, y, x + dx, y + dy);
-    TRect after;
-    waitUntil([&] {
-        after = game.mainWindow().frame;
-        return after.left == before.frame.left + dx && after.top == before.frame.top + dy;
-    });
-    if (after.left != before.frame.left + dx || after.top != before.frame.top + dy)
-        throw std::runtime_error("the window manager did not move the window");
-    return after;
-}
 
 bool allCovered(const Look& shown)
 {
@@ -67,7 +48,7 @@ TEST(FirstWindow, FollowsTheLevelMenuAndF2WithItsCountersFaceAndACoveredBoard)
         {"Alt+G, E", [&] { game.menu(XK_g, XK_e); }, 480, 307, "099"},
         {"moved by its title bar, then Alt+G, R",
          [&] {
-             corner = dragByTitleBar(game, -300, -250);
+             corner = game.dragByTitleBar(game.mainWindow(), -300, -250);
              game.menu(XK_g, XK_r);
          },
          256, 307, "040"},
