@@ -209,8 +209,11 @@ std::vector<XServer::TopLevel> XServer::windowsOf(pid_t pid)
         XWindowAttributes frame;
         if (!XGetWindowAttributes(display, children[i], &frame) || frame.map_state != IsViewable)
             continue;
-        // Popup menus stand on the root window; every other window sits in a frame.
+        // Popup menus stand on the root window; every other window is shown
+        // once the window manager has put it in a frame.
         const Window client = frame.override_redirect ? children[i] : clientIn(display, children[i]);
+        if (client == children[i] && !frame.override_redirect)
+            continue;
         XWindowAttributes attributes;
         Window child = 0;
         int x = 0, y = 0;
