@@ -62,8 +62,9 @@ bool answersFrameRequests(xcb_connection_t* c, xcb_window_t root, xcb_atom_t req
 // answers. In the toolkit's units, like the window's own size.
 QMargins expectedFrame(QWidget& window)
 {
+    // Other platforms (offscreen) may speak X for their own ends.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
         return {};
     xcb_connection_t* c = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
@@ -123,9 +124,14 @@ bool canPlaceWindows()
 void placeCentred(QWidget& window)
 {
     // The frame counts in the centring: the user sees the window with it.
+    // Where the window manager told the frame, the client area goes inside
+    // it; otherwise the toolkit places the frame as it knows it.
     const QMargins frame = expectedFrame(window);
     const QPoint frameCorner = centredOnScreen(window.size().grownBy(frame));
-    window.setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), window.size()));
+    if (frame.isNull())
+        window.move(frameCorner);
+    else
+        window.setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), window.size()));
 }
 
 FormWindow::FormWindow(TForm& form)

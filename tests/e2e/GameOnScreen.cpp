@@ -84,10 +84,11 @@ GameOnScreen::GameOnScreen(XServer& x, const Environment& extra) : x(x)
     // services of the machine the tests run on.
     for (const char* key : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
                             "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_QPA_PLATFORMTHEME", "WAYLAND_DISPLAY",
-                            "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "XAUTHORITY"})
+                            "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "DESKTOP_SESSION",
+                            "XAUTHORITY", "QT_QPA_PLATFORM"})
         env.erase(key);
+    // The game picks the X platform itself where there is an X display.
     env["DISPLAY"] = x.displayName();
-    env["QT_QPA_PLATFORM"] = "xcb";
     for (const auto& [key, dir] : {std::pair{"HOME", "home"}, {"XDG_CONFIG_HOME", "config"},
                                    {"XDG_DATA_HOME", "data"}, {"XDG_CACHE_HOME", "cache"},
                                    {"XDG_STATE_HOME", "state"}, {"XDG_RUNTIME_DIR", "runtime"}}) {

@@ -4,6 +4,7 @@
 #include "board/Faces.h"
 
 #include <X11/keysym.h>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -142,6 +143,7 @@ TEST(Quitting, EndsTheProgramWithExitCodeZero)
     const Way ways[] = {
         {"Koniec, by Alt+G, K", [](GameOnScreen& game) { game.menu(XK_g, XK_k); }},
         {"the close button", [](GameOnScreen& game) { game.x.askToClose(game.mainWindow().id); }},
+        {"the session's end (SIGTERM)", [](GameOnScreen& game) { kill(game.process().pid(), SIGTERM); }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
