@@ -3,8 +3,8 @@
 # alternatives, "a|b": the first that the release has is taken, for packages
 # that Debian and Ubuntu releases name differently.
 
-drelot_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev xvfb xauth libx11-dev libxtst-dev
-    desktop-file-utils appstream dpkg-dev)
+drelot_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libxcb1-dev libgtest-dev xvfb xauth libx11-dev
+    libxtst-dev desktop-file-utils appstream dpkg-dev)
 
 drelot_installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'

@@ -128,11 +128,14 @@ TEST(Packaging, MakesADebianPackageOfTheTreeThatNeedsTheQtRuntime)
     for (const std::string& file : expected)
         EXPECT_NE(contents.output.find(" ./usr/" + file + "\n"), std::string::npos) << file << " missing";
 
-    const Ran fields = run({"dpkg-deb", "-f", debs[0], "Package", "Version", "Depends"});
+    const Ran fields = run({"dpkg-deb", "-f", debs[0], "Package", "Version", "Depends", "Suggests"});
     ASSERT_EQ(fields.exitCode, 0) << fields.output;
     EXPECT_NE(fields.output.find("Package: drelot\n"), std::string::npos) << fields.output;
     EXPECT_NE(fields.output.find("Version: 1.0.0.1\n"), std::string::npos) << fields.output;
     // Computed from the libraries the program links, not written by hand.
     for (const char* library : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6"})
         EXPECT_NE(fields.output.find(std::string(library) + " (>="), std::string::npos) << fields.output;
+    EXPECT_NE(fields.output.find("libxcb1"), std::string::npos) << fields.output;
+    // Wayland itself only where a session has no X display.
+    EXPECT_NE(fields.output.find("Suggests: qt6-wayland\n"), std::string::npos) << fields.output;
 }
