@@ -218,6 +218,29 @@ TEST_F(OpeningTest, TheFirstPressStartsTheClockAndALossStopsItAfterItsNextStep)
     EXPECT_EQ(Number(*Form1->Image2, 4), "0001");
 }
 
+// The loss mid-game: the clock's last step comes on the running timer's
+// next tick, not a full second after the losing press, and then it stays.
+TEST_F(OpeningTest, ALossInARunningGameTakesTheClocksOneLastStepOnItsNextTick)
+{
+    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    PressAt(TMouseButton::mbLeft, 9, 0);  // a safe first press at 0 ms starts the clock
+    clock.Idle(2600);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0002");
+    PressAt(TMouseButton::mbLeft, 0, 0);  // the mine, at 2600 ms
+    ASSERT_EQ(Board->gameOver, 1);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0002");
+    clock.Idle(399);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0002");
+    clock.Idle(1);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0003") << "no last step at 3000 ms";
+    EXPECT_FALSE(Form1->Timer1->Enabled());
+    // Presses on the lost board neither count nor wake the clock.
+    PressAt(TMouseButton::mbRight, 5, 5);
+    clock.Idle(10'000);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0003");
+    EXPECT_FALSE(Form1->Timer1->Enabled());
+}
+
 TEST_F(OpeningTest, EveryAcceptedPressStartsTheClock)
 {
     for (TMouseButton b : {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle}) {
@@ -249,7 +272,7 @@ TEST_F(OpeningTest, ADoubleClickIsTwoPressesAndTheSecondFindsTheCellOpened)
 // board, and anything further away.
 TEST_F(OpeningTest, PositionsOffTheVisibleBoardNameNoCell)
 {
-    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, "........**"});
+    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     const std::pair<int, int> positions[] = {{-1, 5}, {5, -15}, {-15, -15}, {160, 5}, {175, 175}, {5, 170},
                                              {100000, -100000}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}};
     const Map shown = Shown();
