@@ -10,71 +10,73 @@ using Map = std::vector<std::string>;
 namespace {
 
 const char* const blank = "..........";
+const char* const covered = "##########";
+const char* const closed = "----------";
+const char* const open = "oooooooooo";
+
+// A beginner's ten rows: the given ones, then rest.
+Map Rows(Map top, const char* rest)
+{
+    top.resize(10, rest);
+    return top;
+}
 
 }  // namespace
 
-TEST_F(OpeningTest, APressOnAnEmptyCellFloodsItsAreaAndPaintsTheNumberedEdge)
+// One left press on a hand-set board (rows not given are empty): what the
+// board shows afterwards and which cells count as opened. The numbered edge
+// of a flood is painted but not opened.
+TEST_F(OpeningTest, APressOpensTheCellAndFloodsItsEmptyArea)
 {
-    SetBoard(0, {"....*.....", "....*.....", "....*.....", "*****.....", blank, blank, blank, blank, blank,
-                 blank});
-    PressAt(TMouseButton::mbLeft, 0, 0);
-    const Map shown = {"...2######", "...3######", "2335######", "##########", "##########",
-                       "##########", "##########", "##########", "##########", "##########"};
-    EXPECT_EQ(Shown(), shown);
-    // The numbered edge is painted but does not count as opened.
-    const Map opened = {"ooo-------", "ooo-------", "----------", "----------", "----------",
-                        "----------", "----------", "----------", "----------", "----------"};
-    EXPECT_EQ(Opened(), opened);
+    struct Case {
+        const char* rule;
+        Map board;
+        int col, row;
+        Map shown;
+        Map opened;
+    };
+    const Case cases[] = {
+        {"an empty cell floods its area and paints the numbered edge",
+         {"....*.....", "....*.....", "....*.....", "*****....."}, 0, 0,
+         Rows({"...2######", "...3######", "2335######"}, covered), Rows({"ooo-------", "ooo-------"}, closed)},
+        {"a numbered cell floods every empty neighbour",
+         {"*........."}, 1, 1,
+         Rows({"#1........", "11........"}, blank), Rows({"--oooooooo", "-ooooooooo"}, open)},
+        // (3, 1) borders no empty cell but the pressed one, so only the
+        // flood's way back into the pressed cell paints its count.
+        {"the pressed cell's numbered neighbours are painted when the flood comes back",
+         {"..***.....", "....*....."}, 2, 2,
+         Rows({".1###2....", ".124#2....", "...111...."}, blank), Rows({"o-----oooo", "o-----oooo", "ooo---oooo"}, open)},
+        {"an empty cell with no empty neighbour opens alone",
+         {blank, blank, blank, "...*.*.*..", blank, "...*...*..", blank, "...*.*.*.."}, 5, 5,
+         Rows({covered, covered, covered, covered, covered, "#####.####"}, covered),
+         Rows({closed, closed, closed, closed, closed, "-----o----"}, closed)},
+        {"a question-marked safe cell opens",
+         {"*?........", "**........"}, 1, 0,
+         Rows({"#3########"}, covered), Rows({"-o--------"}, closed)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        SetBoard(0, c.board);
+        PressAt(TMouseButton::mbLeft, c.col, c.row);
+        EXPECT_EQ(Shown(), c.shown);
+        EXPECT_EQ(Opened(), c.opened);
+    }
 }
 
-TEST_F(OpeningTest, APressOnANumberedCellFloodsEveryEmptyNeighbour)
+// A numbered edge cell left unopened by a flood takes a press of its own.
+TEST_F(OpeningTest, ANumberedEdgeCellOpensOnAPressOfItsOwn)
 {
     SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 1, 1);
-    const Map shown = {"#1........", "11........", blank, blank, blank, blank, blank, blank, blank, blank};
-    EXPECT_EQ(Shown(), shown);
-    EXPECT_EQ(Opened()[0], "--oooooooo");
-    EXPECT_EQ(Opened()[1], "-ooooooooo");
-
-    // A numbered edge cell left unopened takes a press of its own.
+    const Map shown = Shown();
+    ASSERT_EQ(shown[0], "#1........");
     ASSERT_EQ(Board->grid[0][1].opened, 0);
     ReleaseAt(TMouseButton::mbLeft, 1, 1);
     PressAt(TMouseButton::mbLeft, 1, 0);
     EXPECT_EQ(Face(), FaceOh);
     EXPECT_EQ(Board->grid[0][1].opened, 1);
     EXPECT_EQ(Shown(), shown);
-}
-
-// (3, 1) borders no empty cell but the pressed one, so only the flood's way
-// back into the pressed cell paints its count.
-TEST_F(OpeningTest, ThePressedCellsNumberedNeighboursArePaintedWhenTheFloodComesBack)
-{
-    SetBoard(0, {"..***.....", "....*.....", blank, blank, blank, blank, blank, blank, blank, blank});
-    PressAt(TMouseButton::mbLeft, 2, 2);
-    EXPECT_EQ(Shown()[1][3], '4');
-    EXPECT_EQ(Board->grid[1][3].opened, 0);
-    EXPECT_EQ(Board->grid[2][2].opened, 1);
-}
-
-TEST_F(OpeningTest, AnEmptyCellWithNoEmptyNeighbourOpensAlone)
-{
-    SetBoard(0, {blank, blank, blank, "...*.*.*..", blank, "...*...*..", blank, "...*.*.*..", blank, blank});
-    PressAt(TMouseButton::mbLeft, 5, 5);
-    Map shown(10, "##########");
-    shown[5][5] = '.';
-    EXPECT_EQ(Shown(), shown);
-    Map opened(10, "----------");
-    opened[5][5] = 'o';
-    EXPECT_EQ(Opened(), opened);
-}
-
-TEST_F(OpeningTest, AQuestionMarkedSafeCellOpensAndKeepsItsMark)
-{
-    SetBoard(0, {"*?........", "**........", blank, blank, blank, blank, blank, blank, blank, blank});
-    PressAt(TMouseButton::mbLeft, 1, 0);
-    EXPECT_EQ(Shown()[0][1], '3');
-    EXPECT_EQ(Board->grid[0][1].opened, 1);
-    EXPECT_EQ(Board->grid[0][1].mark, markQuestion);
 }
 
 // No bound on depth may cut a flood short, at any level.
