@@ -163,6 +163,13 @@ std::optional<LRESULT> FormWindow::handle(UINT message, WPARAM wParam, LPARAM lP
         // would turn this into IDCANCEL, which the dialog ignores.
         form.Close();
         return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ENDSESSION:
+        // The desktop session ends: the game closes as by its close button.
+        if (wParam)
+            form.Close();
+        return 0;
     case WM_DPICHANGED:
         dpiChanged(*reinterpret_cast<const RECT*>(lParam));
         return 0;

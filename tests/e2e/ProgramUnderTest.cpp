@@ -1,5 +1,7 @@
 #include "ProgramUnderTest.h"
 
+#include <csignal>
+
 #ifdef DRELOT_UNDER_WINE
 #include <filesystem>
 #include <fstream>
@@ -12,16 +14,10 @@ std::vector<std::string> ProgramUnderTest::Command()
     return {DRELOT_PROGRAM};
 }
 
-// With no window manager, the X window is the whole window.
-int ProgramUnderTest::CentringDrop()
+// A session manager sends SIGTERM at log-out.
+void ProgramUnderTest::EndSession(Process& game)
 {
-    return 0;
-}
-
-// Qt gives its new windows the focus itself.
-bool ProgramUnderTest::KeysFollowPointer()
-{
-    return false;
+    kill(game.pid(), SIGTERM);
 }
 
 std::vector<std::string> ProgramUnderTest::Traces()
@@ -61,20 +57,15 @@ std::vector<std::string> ProgramUnderTest::Command()
     return {DRELOT_WINE_RUN, DRELOT_PROGRAM};
 }
 
-// Windows centres the whole window, title bar included, but the X window
-// that the tests see holds the menu bar and the client area only; without a
-// window manager nothing draws the title bar above it. Wine's title bar is
-// 18 pixels high at 96 dpi, so the X window stands half of that lower.
-int ProgramUnderTest::CentringDrop()
+// Windows programs learn of it from WM_QUERYENDSESSION and WM_ENDSESSION,
+// which Wine's wineboot sends to every window of the prefix.
+void ProgramUnderTest::EndSession(Process&)
 {
-    return 9;
-}
-
-// Wine leaves the X focus of its framed windows to the window manager, and
-// there is none: the keyboard follows the pointer.
-bool ProgramUnderTest::KeysFollowPointer()
-{
-    return true;
+    Environment env = currentEnvironment();
+    env["WINEPREFIX"] = DRELOT_WINEPREFIX;
+    env["WINEDEBUG"] = "-all";
+    Process wineboot({"wine", "wineboot", "--end-session"}, env, -1, true);
+    wineboot.waitForExit(std::chrono::seconds(20));
 }
 
 // Every registry key and every file of the prefix's drive C, once the

@@ -13,13 +13,8 @@ namespace ProgramUnderTest {
 // What starts the game, looked up on PATH.
 std::vector<std::string> Command();
 
-// How far below the screen's centre line the top of the game's X window
-// stands when the window is centred.
-int CentringDrop();
-
-// Whether keys reach a new window of the game only while the pointer is
-// over it, because nothing gives it the X focus.
-bool KeysFollowPointer();
+// Ends the desktop session under the game, as logging out does.
+void EndSession(Process& game);
 
 // Where the program might leave something of its own beside its home and
 // XDG folders, as a list to compare before and after a game; empty for the
