@@ -14,12 +14,10 @@ public:
     std::string Caption;
     bool Default = false;  // Enter presses it
     TModalResult ModalResult = mrNone;
-    TNotifyEvent OnClick;
 
-    void Click()
+    void Click() override
     {
-        if (OnClick)
-            OnClick(this);
+        TControl::Click();
         if (ModalResult != mrNone)
             if (TForm* form = ParentForm())
                 form->SetModalResult(ModalResult);

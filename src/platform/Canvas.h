@@ -5,13 +5,18 @@
 
 #include <string_view>
 
+// A solid brush fills; a clear one leaves what lies under text as it is.
+enum class TBrushStyle { bsSolid, bsClear };
+
 struct TBrush {
     TColor Color = clWhite;
+    TBrushStyle Style = TBrushStyle::bsSolid;
 };
 
 struct TFont {
     TColor Color = clWindowText;
     bool Bold = false;
+    bool Underline = false;
 };
 
 struct TSize {
@@ -41,8 +46,9 @@ public:
     }
     void Draw(int x, int y, const TBitmap& source) { bitmap->Draw(x, y, source); }
 
-    // Writes text with its top-left corner at (x, y) on an opaque background
-    // in the brush colour that covers exactly the text's extent.
+    // Writes UTF-8 text with its top-left corner at (x, y). A solid brush
+    // gives it an opaque background in the brush colour that covers exactly
+    // the text's extent.
     void TextOut(int x, int y, std::string_view text);
     TSize TextExtent(std::string_view text) const;
 

@@ -52,6 +52,12 @@ void TControl::SetVisible(bool v)
         form->InvalidateArea(ClientRectOnForm());
 }
 
+void TControl::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
 void TControl::Repaint()
 {
     if (TForm* form = ParentForm())
@@ -81,7 +87,7 @@ TWinControl::~TWinControl()
         children.back()->SetParent(nullptr);
 }
 
-TControl* TWinControl::ControlAt(int x, int y)
+TControl* TWinControl::ControlAt(int x, int y) const
 {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         TControl* child = *it;
@@ -91,7 +97,7 @@ TControl* TWinControl::ControlAt(int x, int y)
             return container->ControlAt(x - child->Left(), y - child->Top());
         return child;
     }
-    return this;
+    return const_cast<TWinControl*>(this);
 }
 
 void TWinControl::PaintTo(TBitmap& target, int x, int y, const TRect& clip) const

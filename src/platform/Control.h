@@ -10,6 +10,9 @@
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
+// The pointer's shape over a control.
+enum class TCursor { crDefault, crHandPoint };
+
 // Keyboard and button state that comes with a mouse event. The game ignores
 // it, but the handlers receive it as their platform gave it.
 using TShiftState = std::uint8_t;
@@ -49,6 +52,11 @@ public:
 
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
+    // A left press and release on the control; the form routes both.
+    TNotifyEvent OnClick;
+    TCursor Cursor = TCursor::crDefault;
+
+    virtual void Click();
 
     // Puts the control's current look on the screen at once.
     void Repaint();
@@ -83,7 +91,7 @@ public:
 
     // The topmost visible control under a point of this control's client area,
     // searched through nested controls; this control itself when none is.
-    TControl* ControlAt(int x, int y);
+    TControl* ControlAt(int x, int y) const;
 
     void PaintTo(TBitmap& target, int x, int y, const TRect& clip) const override;
     TRect OpaqueRect() const override { return BoundsRect(); }

@@ -101,11 +101,21 @@ void TForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 void TForm::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
     TControl* target = captured ? captureTarget : ControlAt(x, y);
+    const bool click = button == TMouseButton::mbLeft && captured && target &&
+                       target->ClientRectOnForm().Contains(x, y);
     if (button == TMouseButton::mbLeft) {
         captured = false;
         captureTarget = nullptr;
     }
     Deliver(target->OnMouseUp, target, button, shift, x, y);
+    // The release handler may have closed the form or removed the control.
+    if (click && target == ControlAt(x, y))
+        target->Click();
+}
+
+TCursor TForm::CursorAt(int x, int y) const
+{
+    return ControlAt(x, y)->Cursor;
 }
 
 void TForm::Deliver(const TMouseEvent& handler, TControl* target, TMouseButton button, TShiftState shift,

@@ -75,9 +75,12 @@ public:
     // Pointer events from the desktop, in client pixels. A left press holds
     // the pointer for the control under it until the left release: meanwhile
     // every press and release goes to that control, wherever it happens.
-    // Otherwise an event goes to the control under the pointer.
+    // Otherwise an event goes to the control under the pointer. A left
+    // release over the control that the left press held clicks it.
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    // The pointer's shape that the control under a client point asks for.
+    TCursor CursorAt(int x, int y) const;
     void ControlRemoved(TControl* control);
 
     void AttachHandle(std::unique_ptr<TFormHandle> newHandle);

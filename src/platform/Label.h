@@ -1,32 +1,42 @@
 #pragma once
 
-#include "Color.h"
+#include "Canvas.h"
 #include "Control.h"
 
 #include <string>
+#include <vector>
 
-enum class TCursor { crDefault, crHandPoint };
-
-// A line of text on a form. The desktop writes the text in its own font, so
-// a label that sizes itself learns its size from the host.
+// A line of text on a form, painted by the form over its parent's
+// background in the built-in 8-point font. A label that sizes itself takes
+// the extent of its text; one that wraps keeps its width, breaks its text
+// at spaces and takes the height of its lines.
 class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* owner) : TControl(owner) {}
 
-    std::string Caption;
-    bool AutoSize = true;
-    bool WordWrap = false;  // wrap at word boundaries within the label's width
-    bool Underline = false;
-    TColor FontColor = clWindowText;
-    TCursor Cursor = TCursor::crDefault;
-    TNotifyEvent OnClick;
+    const std::string& Caption() const { return caption; }
+    void SetCaption(std::string text);
+    bool AutoSize() const { return autoSize; }
+    void SetAutoSize(bool on);
+    bool WordWrap() const { return wordWrap; }
+    void SetWordWrap(bool on);
+    const TFont& Font() const { return font; }
+    void SetFont(const TFont& newFont);
 
-    void Click()
-    {
-        if (OnClick)
-            OnClick(this);
-    }
+    // The lines the label shows, as it breaks them.
+    std::vector<std::string> Lines() const;
 
-    // The desktop draws the text over the parent's background.
-    void PaintTo(TBitmap&, int, int, const TRect&) const override {}
+    void PaintTo(TBitmap& target, int x, int y, const TRect& clip) const override;
+
+private:
+    void AdjustBounds();
+
+    std::string caption;
+    bool autoSize = true;
+    bool wordWrap = false;
+    TFont font;
 };
+
+// The texts of every label on a control and the controls on it, in the
+// order they were placed: what a screen reader should read of a form.
+std::vector<std::string> LabelCaptions(const TWinControl& parent);

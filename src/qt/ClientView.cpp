@@ -4,8 +4,9 @@
 #include "platform/Form.h"
 #include "platform/Label.h"
 
+#include <QStringList>
+
 #include <QApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -55,62 +56,14 @@ QRect placeOf(const TControl& control)
     return QRect(r.left, r.top, r.width, r.height);
 }
 
-// The dialogs' font: the desktop's sans serif at the 11-pixel height the
-// game's forms were laid out for.
+// The dialogs' font for their native buttons: the desktop's sans serif at
+// the 11-pixel height the game's forms were laid out for.
 QFont formFont()
 {
     QFont font = QApplication::font();
     font.setPixelSize(11);
     return font;
 }
-
-// A label that runs its control's click when the button is let go over it.
-class ControlLabel : public QLabel {
-public:
-    ControlLabel(TLabel& label, QWidget* parent) : QLabel(parent), label(label)
-    {
-        setTextFormat(Qt::PlainText);
-        setText(QString::fromStdString(label.Caption));
-        setWordWrap(label.WordWrap);
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setContentsMargins(0, 0, 0, 0);
-        setMargin(0);
-        setIndent(0);
-        setFocusPolicy(Qt::NoFocus);
-        QFont font = formFont();
-        font.setUnderline(label.Underline);
-        setFont(font);
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::WindowText, QColor(label.FontColor.r, label.FontColor.g, label.FontColor.b));
-        setPalette(palette);
-        if (label.Cursor == TCursor::crHandPoint)
-            setCursor(Qt::PointingHandCursor);
-        sizeToText();
-        setGeometry(placeOf(label));
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            label.Click();
-    }
-
-private:
-    // A label that sizes itself takes the extent of its text; one that wraps
-    // keeps its width and takes the height of its lines.
-    void sizeToText()
-    {
-        if (!label.AutoSize)
-            return;
-        const QSize hint = sizeHint();
-        const int width = label.WordWrap ? label.Width() : hint.width();
-        const int height = label.WordWrap ? heightForWidth(width) : hint.height();
-        label.SetBounds(label.Left(), label.Top(), width, height);
-    }
-
-    TLabel& label;
-};
 
 QPushButton* makeButton(TButton& button, QWidget* parent)
 {
@@ -129,16 +82,23 @@ ClientView::ClientView(TForm& form, QWidget* parent) : QWidget(parent), form(for
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    // Moves are followed only to show the cursor that the control under the
+    // pointer asks for.
+    setMouseTracking(true);
     clientSizeChanged();
     createNativeControls(form);
+    // The form paints its labels into its picture; screen readers get their
+    // texts here.
+    QStringList texts;
+    for (const std::string& caption : LabelCaptions(form))
+        texts << QString::fromStdString(caption);
+    setAccessibleDescription(texts.join(QLatin1Char('\n')));
 }
 
 void ClientView::createNativeControls(TWinControl& parent)
 {
     for (TControl* control : parent.Controls()) {
-        if (auto* label = dynamic_cast<TLabel*>(control))
-            new ControlLabel(*label, this);
-        else if (auto* button = dynamic_cast<TButton*>(control))
+        if (auto* button = dynamic_cast<TButton*>(control))
             makeButton(*button, this);
         else if (auto* container = dynamic_cast<TWinControl*>(control))
             createNativeControls(*container);
@@ -203,4 +163,18 @@ void ClientView::mouseReleaseEvent(QMouseEvent* event)
         const QPoint p = pixelAt(event);
         form.MouseUp(*button, gameShift(event, false), p.x(), p.y());
     }
+    updateCursor(pixelAt(event));
+}
+
+void ClientView::mouseMoveEvent(QMouseEvent* event)
+{
+    updateCursor(pixelAt(event));
+}
+
+void ClientView::updateCursor(const QPoint& p)
+{
+    const Qt::CursorShape wanted =
+        form.CursorAt(p.x(), p.y()) == TCursor::crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    if (cursor().shape() != wanted)
+        setCursor(wanted);
 }

@@ -6,8 +6,8 @@ class TForm;
 
 // Shows a form's client picture pixel for pixel (on a high-density screen,
 // each pixel becomes a square block of device pixels) and hands the pointer
-// events on it to the form. The form's buttons and labels are real widgets
-// on top of the picture.
+// events on it to the form. The form's buttons are real widgets on top of
+// the picture; everything else, labels included, is in the picture.
 class ClientView : public QWidget {
     Q_OBJECT
 public:
@@ -23,10 +23,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // Buttons and labels are the desktop's own widgets over the picture.
+    // Buttons are the desktop's own widgets over the picture.
     void createNativeControls(class TWinControl& parent);
+    void updateCursor(const QPoint& p);
 
     TForm& form;
 };

@@ -19,7 +19,7 @@ QIcon iconFrom(const TBitmap& picture);
 QPoint centredOnScreen(QSize size);
 
 // The real window of a form: fixed size, the client picture (with the
-// form's buttons and labels over it) as its content, a menu bar above it
+// form's native buttons over it) as its content, a menu bar above it
 // when the form has a menu, centred on the screen at its first showing if
 // the form asks for that, and where it was left at every later one.
 template <class QtWindow>

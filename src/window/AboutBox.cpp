@@ -5,6 +5,7 @@
 #include "resources/VersionInfo.h"
 
 #include <string>
+#include <utility>
 
 TAboutBox* AboutBox = nullptr;
 
@@ -38,12 +39,13 @@ TAboutBox::TAboutBox(TComponent* owner) : TForm(owner)
 
     ProductName = NewLabel(54, 14, 36, 13, "DreloO");
     Version = NewLabel(54, 28, 48, 13, "wersja 1.0");
-    Copyright = NewLabel(8, 58, 154, 13, CopyrightText().c_str());
-    Copyright->Underline = true;
+    Copyright = NewLabel(8, 58, 154, 13, CopyrightText());
+    TFont link = Copyright->Font();
+    link.Underline = true;
+    Copyright->SetFont(link);
     Copyright->Cursor = TCursor::crHandPoint;
     Copyright->OnClick = [this](TObject* s) { CopyrightClick(s); };
-    Comments = NewLabel(8, 85, 199, 13, "Program i kod do ogólnego  wykorzystania");
-    Comments->WordWrap = true;
+    Comments = NewLabel(8, 85, 199, 13, "Program i kod do ogólnego  wykorzystania", true);
 
     OKButton = new TButton(this);
     OKButton->SetBounds(100, 147, 75, 25);
@@ -59,11 +61,12 @@ TAboutBox::~TAboutBox()
         AboutBox = nullptr;
 }
 
-TLabel* TAboutBox::NewLabel(int left, int top, int width, int height, const char* caption)
+TLabel* TAboutBox::NewLabel(int left, int top, int width, int height, std::string caption, bool wordWrap)
 {
     auto* label = new TLabel(this);
     label->SetBounds(left, top, width, height);
-    label->Caption = caption;
+    label->SetWordWrap(wordWrap);
+    label->SetCaption(std::move(caption));
     label->SetParent(Panel1);
     return label;
 }

@@ -24,7 +24,9 @@ public:
     void CopyrightClick(TObject* Sender);
 
 private:
-    TLabel* NewLabel(int left, int top, int width, int height, const char* caption);
+    // A label that sizes itself to its caption; the designed size is where
+    // a wrapping label keeps its width.
+    TLabel* NewLabel(int left, int top, int width, int height, std::string caption, bool wordWrap = false);
 };
 
 extern TAboutBox* AboutBox;

@@ -2,6 +2,7 @@
 
 #include "GameOnScreen.h"
 #include "resources/Sprites.h"
+#include "window/AboutBox.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -22,6 +23,18 @@ bool showsIcon(const TBitmap& picture, const TBitmap& icon)
     return false;
 }
 
+// Whether the screen shows the picture pixel for pixel but inside one area.
+bool sameBut(const TBitmap& screen, const TBitmap& picture, const TRect& other)
+{
+    if (screen.Width() != picture.Width() || screen.Height() != picture.Height())
+        return false;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (!other.Contains(x, y) && screen.Pixel(x, y) != picture.Pixel(x, y))
+                return false;
+    return true;
+}
+
 }  // namespace
 
 TEST(AboutBox, StaysOpenThroughItsLinkAndEscapeAndClosesWithEnter)
@@ -36,9 +49,16 @@ TEST(AboutBox, StaysOpenThroughItsLinkAndEscapeAndClosesWithEnter)
     EXPECT_EQ(box.area.height, 182);
     EXPECT_TRUE(waitUntil([&] { return showsIcon(x.grab(box.area), ProgramIcon()); })) << "no program icon";
 
-    // The link's label stands at (19, 66) of the dialog.
-    const int linkX = box.area.left + 19 + 30;
-    const int linkY = box.area.top + 66 + 6;
+    // The labels in the game's own font at their places, the comment on one
+    // line: everything but the native OK button is the core's picture.
+    const TAboutBox drawn(nullptr);
+    EXPECT_TRUE(waitUntil([&] {
+        return sameBut(x.grab(box.area), drawn.ClientPicture(), drawn.OKButton->ClientRectOnForm());
+    })) << "the dialog does not show the about box's picture";
+
+    const TRect link = drawn.Copyright->ClientRectOnForm();
+    const int linkX = box.area.left + link.left + 30;
+    const int linkY = box.area.top + link.top + 6;
     x.click(LeftButton, linkX, linkY);
     EXPECT_TRUE(waitUntil([&] { return browser.opened().size() == 1; })) << "the link opened nothing";
     // Escape does not close the dialog: the second click on the link, typed

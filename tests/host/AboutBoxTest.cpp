@@ -20,76 +20,69 @@ protected:
     {
         return dynamic_cast<DialogWindow&>(dynamic_cast<LazyFormHandle*>(AboutBox->Handle())->window());
     }
+    ClientView& dialogView() const { return *dialog().clientView(); }
 
-    QLabel* label(const QString& text) const
+    // A point inside a label of the about box, in the dialog's client pixels.
+    static QPoint inside(const TLabel& label)
     {
-        for (QLabel* l : dialog().findChildren<QLabel*>())
-            if (l->text() == text)
-                return l;
-        return nullptr;
+        const TRect r = label.ClientRectOnForm();
+        return QPoint(r.left + 3, r.top + 5);
     }
 
-    // Chooses "Inormacje" and runs steps inside the dialog's modal showing;
-    // the last step must close the dialog. Returns once it is closed.
-    void showWhile(std::function<void()> steps)
+    // Shows the about box modally and runs steps inside its showing; the
+    // steps must close it. Returns the showing's result. A dialog that
+    // stays open is closed after ten seconds so that the run goes on, and
+    // the test fails.
+    TModalResult showWhile(std::function<void()> steps, bool fromMenu = false)
     {
         QObject showing;  // ends both timers with this call
+        bool rescued = false;
         QTimer::singleShot(0, &showing, [steps] { steps(); });
-        // A dialog that fails to close must not hang the test run.
-        QTimer::singleShot(10000, &showing, [] { AboutBox->SetModalResult(mrCancel); });
-        Form1->Inormacje1->Click();
+        QTimer::singleShot(10000, &showing, [&rescued] {
+            rescued = true;
+            AboutBox->SetModalResult(mrCancel);
+        });
+        TModalResult result = mrNone;
+        if (fromMenu)
+            Form1->Inormacje1->Click();
+        else
+            result = AboutBox->ShowModal();
+        EXPECT_FALSE(rescued) << "the dialog did not close";
+        return result;
     }
 };
 
-TEST_F(AboutBoxTest, ItsWindowIsBuiltOnlyWhenFirstShown)
+TEST_F(AboutBoxTest, TheMenuItemShowsItModallyAndItsWindowIsBuiltOnlyThen)
 {
     auto* handle = dynamic_cast<LazyFormHandle*>(AboutBox->Handle());
     ASSERT_NE(handle, nullptr);
     EXPECT_FALSE(handle->built());
-    showWhile([&] { dialog().close(); });
+    bool modal = false;
+    showWhile(
+        [&] {
+            modal = dialog().isVisible() && QApplication::activeModalWidget() == &dialog();
+            dialog().close();
+        },
+        true);
     EXPECT_TRUE(handle->built());
+    EXPECT_TRUE(modal) << "the main window takes no input while it is shown";
+    EXPECT_FALSE(dialog().isVisible());
 }
 
-TEST_F(AboutBoxTest, ShowsItsTextsIconAndButtonWhereTheyBelong)
+// The labels are in the picture; the only widget over it is OK.
+TEST_F(AboutBoxTest, ShowsThePictureOfTheFormWithOneNativeButton)
 {
+    QImage shown;
     showWhile([&] {
-        EXPECT_TRUE(dialog().isVisible());
-        EXPECT_EQ(QApplication::activeModalWidget(), &dialog()) << "the main window takes no input";
+        shown = dialogView().grab().toImage().convertToFormat(QImage::Format_RGB888);
         dialog().close();
     });
     EXPECT_EQ(dialog().windowTitle(), "O programie...");
-    EXPECT_EQ(dialog().clientView()->size(), QSize(295, 182));
+    EXPECT_EQ(dialogView().size(), QSize(295, 182));
     EXPECT_FALSE(dialog().windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(dialog().windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(dialog().windowFlags() & Qt::WindowCloseButtonHint);
-
-    const QString link = QString::fromStdString(std::string(VersionInfo::MakerAddress)) + "  " +
-                         QString::fromStdString(std::string(VersionInfo::ReleaseDate));
-    struct Expected {
-        QString text;
-        QPoint at;  // in the dialog's client area: the panel stands at (11, 8)
-    };
-    const Expected labels[] = {{"DreloO", {65, 22}},
-                               {"wersja 1.0", {65, 36}},
-                               {link, {19, 66}},
-                               {QStringLiteral("Program i kod do ogólnego  wykorzystania"), {19, 93}}};
-    for (const Expected& e : labels) {
-        QLabel* l = label(e.text);
-        ASSERT_NE(l, nullptr) << e.text.toStdString();
-        EXPECT_EQ(l->pos(), e.at) << e.text.toStdString();
-        EXPECT_EQ(l->focusPolicy(), Qt::NoFocus);
-    }
-    // Labels take the size of their text; the comment keeps its width and wraps.
-    for (TLabel* l : {AboutBox->ProductName, AboutBox->Version, AboutBox->Copyright}) {
-        QLabel* shown = label(QString::fromStdString(l->Caption));
-        EXPECT_EQ(shown->size(), shown->sizeHint());
-        EXPECT_EQ(l->Width(), shown->width());
-    }
-    EXPECT_EQ(label(QStringLiteral("Program i kod do ogólnego  wykorzystania"))->width(), 199);
-
-    QLabel* copyright = label(link);
-    EXPECT_TRUE(copyright->font().underline());
-    EXPECT_EQ(copyright->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(dialog().findChildren<QLabel*>().isEmpty());
 
     const QList<QPushButton*> buttons = dialog().findChildren<QPushButton*>();
     ASSERT_EQ(buttons.size(), 1);
@@ -97,20 +90,31 @@ TEST_F(AboutBoxTest, ShowsItsTextsIconAndButtonWhereTheyBelong)
     EXPECT_EQ(buttons[0]->geometry(), QRect(100, 147, 75, 25));
     EXPECT_TRUE(buttons[0]->isDefault());
 
-    // The icon at its own size at the panel's (8, 8), and the panel's bevels.
-    const TBitmap& client = AboutBox->ClientPicture();
-    EXPECT_EQ(client.Copy(TRect{19, 16, 32, 32}), ProgramIcon());
-    EXPECT_EQ(client.Pixel(30, 8), clBtnShadow);      // outer lowered bevel, top
-    EXPECT_EQ(client.Pixel(30, 141), clBtnHighlight); // outer lowered bevel, bottom
-    EXPECT_EQ(client.Pixel(30, 9), clBtnHighlight);   // inner raised bevel, top
-    EXPECT_EQ(client.Pixel(30, 140), clBtnShadow);    // inner raised bevel, bottom
-    EXPECT_EQ(client.Pixel(150, 120), clBtnFace);
+    // Pixel for pixel the form's picture, but where the button stands.
+    const TBitmap& picture = AboutBox->ClientPicture();
+    ASSERT_EQ(shown.size(), QSize(picture.Width(), picture.Height()));
+    int differing = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            const TColor want = picture.Pixel(x, y);
+            differing += !buttons[0]->geometry().contains(x, y) && c != QColor(want.r, want.g, want.b);
+        }
+    EXPECT_EQ(differing, 0);
 }
 
-TEST_F(AboutBoxTest, EnterClosesEscapeDoesNot)
+TEST_F(AboutBoxTest, ScreenReadersGetTheLabelsTexts)
+{
+    showWhile([&] { dialog().close(); });
+    const QStringList texts = dialogView().accessibleDescription().split('\n');
+    EXPECT_EQ(texts, QStringList({"DreloO", "wersja 1.0", QString::fromStdString(CopyrightText()),
+                                  QStringLiteral("Program i kod do ogólnego  wykorzystania")}));
+}
+
+TEST_F(AboutBoxTest, EnterClosesWithOkEscapeDoesNot)
 {
     bool openAfterEscape = false;
-    showWhile([&] {
+    const TModalResult result = showWhile([&] {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog()));
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(qobject_cast<QPushButton*>(focus), nullptr) << "OK has the focus";
@@ -119,7 +123,28 @@ TEST_F(AboutBoxTest, EnterClosesEscapeDoesNot)
         QTest::keyClick(focus, Qt::Key_Return);
     });
     EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(result, mrOk);
     EXPECT_FALSE(dialog().isVisible());
+}
+
+TEST_F(AboutBoxTest, TheCloseButtonClosesWithCancel)
+{
+    EXPECT_EQ(showWhile([&] { dialog().close(); }), mrCancel);
+    EXPECT_FALSE(dialog().isVisible());
+}
+
+TEST_F(AboutBoxTest, TheLinkAloneShowsThePointingHand)
+{
+    Qt::CursorShape overLink = Qt::BlankCursor, beside = Qt::BlankCursor;
+    showWhile([&] {
+        QTest::mouseMove(&dialogView(), inside(*AboutBox->Copyright));
+        overLink = dialogView().cursor().shape();
+        QTest::mouseMove(&dialogView(), inside(*AboutBox->Comments));
+        beside = dialogView().cursor().shape();
+        dialog().close();
+    });
+    EXPECT_EQ(overLink, Qt::PointingHandCursor);
+    EXPECT_EQ(beside, Qt::ArrowCursor);
 }
 
 TEST_F(AboutBoxTest, TheLinkOpensTheMakersPageAndTheDialogStaysOpen)
@@ -131,15 +156,22 @@ TEST_F(AboutBoxTest, TheLinkOpensTheMakersPageAndTheDialogStaysOpen)
         opened.push_back(address);
     });
     bool openAfterClick = false;
+    std::size_t afterPressBeside = 0;
     showWhile([&] {
-        QLabel* link = label(QString::fromStdString(CopyrightText()));
-        ASSERT_NE(link, nullptr);
-        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, 5));
+        const QPoint link = inside(*AboutBox->Copyright);
+        QTest::mousePress(&dialogView(), Qt::LeftButton, {}, link);
+        QTest::mouseRelease(&dialogView(), Qt::LeftButton, {}, link);
         openAfterClick = dialog().isVisible();
+        // The link's release ended its hold: a press beside it and a release
+        // on it are no click.
+        QTest::mousePress(&dialogView(), Qt::LeftButton, {}, inside(*AboutBox->Comments));
+        QTest::mouseRelease(&dialogView(), Qt::LeftButton, {}, link);
+        afterPressBeside = opened.size();
         dialog().close();
     });
     Shell::SetOpenHandler(desktop);
     EXPECT_EQ(opened, std::vector<std::string>{std::string(VersionInfo::MakerAddress)});
+    EXPECT_EQ(afterPressBeside, 1u);
     EXPECT_EQ(owner, AboutBox);
     EXPECT_TRUE(openAfterClick);
 }
@@ -158,6 +190,7 @@ TEST_F(AboutBoxTest, OpensCentredFirstAndWhereItWasLeftAfterwards)
         second = dialog().pos();
         QTest::keyClick(&dialog(), Qt::Key_Enter);
     });
+    EXPECT_FALSE(dialog().isVisible());
     EXPECT_EQ(second, QPoint(37, 41));
 }
 
@@ -168,10 +201,12 @@ TEST_F(AboutBoxTest, TheClockKeepsCountingWhileTheDialogIsShown)
     Board->running = 1;
     Form1->Timer1->SetEnabled(true);
     bool counted = false;
-    showWhile([&] {
-        counted = QTest::qWaitFor([] { return Board->seconds >= 3; }, 5000);
-        dialog().close();
-    });
+    showWhile(
+        [&] {
+            counted = QTest::qWaitFor([] { return Board->seconds >= 3; }, 5000);
+            dialog().close();
+        },
+        true);
     EXPECT_TRUE(counted);
     Form1->Timer1->SetEnabled(false);
 }
