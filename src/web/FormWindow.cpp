@@ -2,6 +2,7 @@
 
 #include "Page.h"
 #include "platform/Button.h"
+#include "platform/Label.h"
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
@@ -28,6 +29,13 @@ FormWindow::FormWindow(TForm& form, int id, bool dialog) : owner(form), number(i
     windows()[id] = this;
     drelot_window_new(id, dialog, form.Caption.c_str());
     createButtons(form);
+    // The form paints its labels into its picture; screen readers get their
+    // texts from the canvas.
+    std::string texts;
+    for (const std::string& caption : LabelCaptions(form))
+        texts += (texts.empty() ? "" : "\n") + caption;
+    if (!texts.empty())
+        drelot_window_describe(id, texts.c_str());
     ClientSizeChanged();
 }
 
@@ -54,6 +62,14 @@ void FormWindow::createButtons(TWinControl& parent)
             createButtons(*container);
         }
     }
+}
+
+void FormWindow::pointerAt(int x, int y)
+{
+    const bool hand = owner.CursorAt(x, y) == TCursor::crHandPoint;
+    if (hand != handCursor)
+        drelot_window_cursor(number, hand);
+    handCursor = hand;
 }
 
 void FormWindow::clickButton(int index)

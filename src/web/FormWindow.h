@@ -23,6 +23,8 @@ public:
     int id() const { return number; }
     bool shown() const { return visible; }
     void clickButton(int index);
+    // Shows the cursor that the control under a client pixel asks for.
+    void pointerAt(int x, int y);
 
     void ClientSizeChanged() override;
     void AreaChanged(const TRect& area) override;
@@ -39,6 +41,7 @@ private:
     int number;
     bool visible = false;
     bool modal = false;
+    bool handCursor = false;
     TModalResult modalResult = mrNone;
     std::vector<TButton*> buttons;
     std::vector<std::uint8_t> rgba;

@@ -83,6 +83,15 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*)
     return EM_TRUE;
 }
 
+EM_BOOL onMove(int, const EmscriptenMouseEvent* e, void*)
+{
+    int x = 0;
+    int y = 0;
+    if (FormWindow* window = target(e->clientX, e->clientY, x, y))
+        window->pointerAt(x, y);
+    return EM_FALSE;
+}
+
 void cancelLongPress()
 {
     if (touch.timer)
@@ -161,6 +170,7 @@ void start()
     const char* page = EMSCRIPTEN_EVENT_TARGET_WINDOW;
     emscripten_set_mousedown_callback(page, nullptr, EM_FALSE, onMouse);
     emscripten_set_mouseup_callback(page, nullptr, EM_FALSE, onMouse);
+    emscripten_set_mousemove_callback(page, nullptr, EM_FALSE, onMove);
 }
 
 void watchTouch(FormWindow& window)

@@ -9,7 +9,8 @@ class FormWindow;
 // button holds the pointer, every press and release goes to that form
 // wherever on the page (or beyond it) it happens. Touch: a tap is a left
 // press and release where it lands; a touch held still for half a second is
-// a right press and release; a touch that moves is neither.
+// a right press and release; a touch that moves is neither. Moves over a
+// window show the cursor that the control under the pointer asks for.
 namespace Input {
 
 void start();

@@ -13,6 +13,8 @@ void drelot_window_size(int id, int width, int height);
 void drelot_window_paint(int id, int x, int y, int width, int height, const unsigned char* rgba);
 void drelot_window_show(int id, int shown);
 void drelot_window_cursor(int id, int hand);
+// What screen readers read for a picture that holds text.
+void drelot_window_describe(int id, const char* text);
 void drelot_window_button(int id, int index, const char* caption, int left, int top, int width, int height,
                           int isDefault);
 // The window under a point of the page, or -1; its client pixel in x and y.

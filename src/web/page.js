@@ -217,6 +217,12 @@ mergeInto(LibraryManager.library, {
     DrelotPage.windows[id].canvas.style.cursor = hand ? 'pointer' : '';
   },
 
+  drelot_window_describe: function (id, text) {
+    var c = DrelotPage.windows[id].canvas;
+    c.setAttribute('role', 'img');
+    c.setAttribute('aria-label', UTF8ToString(text));
+  },
+
   drelot_window_button: function (id, index, caption, left, top, width, height, isDefault) {
     var w = DrelotPage.windows[id];
     var b = DrelotPage.el('button', isDefault ? 'default' : '', w.client);
@@ -257,7 +263,16 @@ mergeInto(LibraryManager.library, {
   drelot_dialog_open: function (id) {
     var w = DrelotPage.windows[id];
     DrelotPage.closeMenu(false);
-    if (!w.frame.open) w.frame.showModal();
+    if (w.frame.open) return;
+    w.frame.showModal();
+    // Centred on whole pixels the first time, where it was after that: a
+    // canvas at half a pixel would be resampled.
+    if (!w.placed) {
+      w.frame.style.margin = '0';
+      w.frame.style.left = Math.round((innerWidth - w.frame.offsetWidth) / 2) + 'px';
+      w.frame.style.top = Math.round((innerHeight - w.frame.offsetHeight) / 2) + 'px';
+      w.placed = true;
+    }
   },
 
   drelot_dialog_close: function (id) {

@@ -1,7 +1,7 @@
 // The menu bar by mouse and by keyboard, F2, the about box and "Koniec".
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Game, LEFT, RIGHT, allCovered, sleep, startBrowser, until } from './support/game.mjs';
+import { Game, LEFT, RIGHT, aboutBoxPicture, allCovered, sleep, startBrowser, until } from './support/game.mjs';
 
 let env;
 before(async () => { env = await startBrowser(); });
@@ -136,6 +136,37 @@ test('"Koniec" ends the program with a page that can start it again', async () =
   await game.page.waitForSelector('#drelot-canvas-0');
   const shown = await game.lookUntil((l) => allCovered(l) && l.counter === '010');
   assert.equal(shown.counter, '010');
+  game.assertQuiet();
+  await game.close();
+});
+
+test('the about box: its link opens the address in a new tab, the box stays open; the hand shows over the link only', async () => {
+  const game = await Game.open(env);
+  await game.menu('KeyO', 'KeyI');
+  await game.page.waitForSelector('dialog[open]');
+  const box = await game.canvasBox(1);
+  assert.deepEqual([box.width, box.height, box.x % 1, box.y % 1], [295, 182, 0, 0], 'whole pixels, unscaled');
+  const shown = await game.pixels(1);
+  assert.ok(shown.bytes.equals(aboutBoxPicture()), 'the box shows another picture than the core paints');
+  const cursorAt = async (x, y) => {
+    await game.page.mouse.move(box.x + x, box.y + y);
+    return game.page.$eval('#drelot-canvas-1', (c) => getComputedStyle(c).cursor);
+  };
+  // The link stands at (19, 66) of the box's client area.
+  assert.equal(await cursorAt(40, 71), 'pointer');
+  assert.equal(await cursorAt(40, 100), 'auto');
+  const opened = new Promise((done) => env.browser.once('targetcreated', done));
+  await game.page.mouse.move(box.x + 40, box.y + 71);
+  await game.page.mouse.down();
+  await game.page.mouse.up();
+  const target = await Promise.race([opened, sleep(5000).then(() => null)]);
+  assert.ok(target, 'no new tab opened');
+  assert.equal(target.url(), 'https://drelot.example.org/');
+  assert.equal(await game.aboutBoxOpen(), true, 'the link closed the about box');
+  const tab = await target.page();
+  if (tab) await tab.close();
+  await game.page.keyboard.press('Enter');
+  assert.equal(await until(() => game.aboutBoxOpen(), (open) => !open), false);
   game.assertQuiet();
   await game.close();
 });

@@ -3,6 +3,7 @@
 // same rules of a lost board, as the desktop's end-to-end tests use.
 
 #include "support/ClientReader.h"
+#include "window/AboutBox.h"
 
 #include <emscripten/emscripten.h>
 #include <sstream>
@@ -27,6 +28,7 @@ std::string list(const std::vector<std::string>& items)
 }
 
 std::string result;
+std::vector<unsigned char> pixels;
 
 }  // namespace
 
@@ -67,5 +69,19 @@ EMSCRIPTEN_KEEPALIVE const char* drelot_loss_rule_breaks(const char* board, cons
     }
     result = list(lossRuleBreaks(rows, cells, mines));
     return result.c_str();
+}
+
+// The about box's picture as the core paints it: RGBA rows, 295 x 182.
+EMSCRIPTEN_KEEPALIVE const unsigned char* drelot_about_box_picture()
+{
+    TAboutBox box(nullptr);
+    const TBitmap& picture = box.ClientPicture();
+    pixels.clear();
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const TColor c = picture.Pixel(x, y);
+            pixels.insert(pixels.end(), {c.r, c.g, c.b, 255});
+        }
+    return pixels.data();
 }
 }

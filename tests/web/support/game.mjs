@@ -107,10 +107,11 @@ export class Game {
   }
 
   // What the main window's canvas shows, read against the sprite sheets.
-  async look() {
-    const { width, height, data } = await this.page.evaluate(() => {
+  // The pixels of a window's canvas: { width, height, bytes } (RGBA).
+  async pixels(id = 0) {
+    const { width, height, data } = await this.page.evaluate((id) => {
       // Read through a copy, so that the page's own canvas is never read back.
-      const c = document.getElementById('drelot-canvas-0');
+      const c = document.getElementById(`drelot-canvas-${id}`);
       const copy = new OffscreenCanvas(c.width, c.height).getContext('2d');
       copy.drawImage(c, 0, 0);
       const pixels = copy.getImageData(0, 0, c.width, c.height).data;
@@ -118,8 +119,13 @@ export class Game {
       for (let i = 0; i < pixels.length; i += 0x8000)
         text += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
       return { width: c.width, height: c.height, data: btoa(text) };
-    });
-    const bytes = Buffer.from(data, 'base64');
+    }, id);
+    return { width, height, bytes: Buffer.from(data, 'base64') };
+  }
+
+  // What the main window's canvas shows, read against the sprite sheets.
+  async look() {
+    const { width, height, bytes } = await this.pixels();
     const ptr = reader._malloc(bytes.length);
     reader.HEAPU8.set(bytes, ptr);
     const look = JSON.parse(reader.UTF8ToString(reader._drelot_read_client(ptr, width, height)));
@@ -184,6 +190,11 @@ export function lossRuleBreaks(board, pressed, mines) {
   reader._free(b);
   reader._free(p);
   return breaks;
+}
+
+// The about box's picture as the core paints it, RGBA.
+export function aboutBoxPicture() {
+  return Buffer.from(reader.HEAPU8.subarray(reader._drelot_about_box_picture()).subarray(0, 295 * 182 * 4));
 }
 
 export const allCovered = (l) => l.board.length > 0 && l.board.every((row) => /^#+$/.test(row));
