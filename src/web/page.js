@@ -161,6 +161,11 @@ mergeInto(LibraryManager.library, {
       close.addEventListener('click', function () { P.call('_drelot_window_close', id); });
       // The box has no button that cancels: Escape leaves it open.
       frame.addEventListener('cancel', function (e) { e.preventDefault(); });
+      // Should the browser close the box anyway (it may after repeated
+      // Escapes), it stands again until the game ends its showing.
+      frame.addEventListener('close', function () {
+        if (P.windows[id].resume) frame.showModal();
+      });
       frame.addEventListener('keydown', function (e) {
         if (e.key === 'Escape') e.preventDefault();
         if (e.key === 'Enter' && !(e.target instanceof HTMLButtonElement)) {

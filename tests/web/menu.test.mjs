@@ -105,7 +105,9 @@ test('the about box: Escape leaves it open, Enter closes it, the clock counts on
   await game.page.waitForSelector('dialog[open]');
   const clockThen = (await game.look()).clock;
   await game.page.keyboard.press('Escape');
-  await sleep(2200);
+  await sleep(500);
+  await game.page.keyboard.press('Escape');
+  await sleep(2700);
   assert.equal(await game.aboutBoxOpen(), true, 'Escape closed the about box');
   const clockNow = (await game.look()).clock;
   assert.ok(+clockNow >= +clockThen + 2, `the clock stood still behind the box: ${clockThen} then ${clockNow}`);

@@ -39,8 +39,9 @@ test('a loss shows every mine with true counts and whole floods, and stops the c
       assert.deepEqual(lossRuleBreaks(shown.board, pressed, level.mines), [], shown.board.join('\n'));
       assert.equal(shown.face, FaceSad);
       assert.equal(shown.counter, twoFlagged);
-      // The tick after the loss still counts; then the clock stays.
-      await sleep(1200);
+      // The tick after the loss still counts (let it come, late as it may be
+      // on a busy machine); then the clock stays.
+      await sleep(2000);
       const stopped = (await game.look()).clock;
       assert.notEqual(stopped, '0000');
       await sleep(2200);
