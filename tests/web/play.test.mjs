@@ -143,3 +143,35 @@ test('a tap opens a cell; a long press flags one without a surprised face; a mov
   game.assertQuiet();
   await game.close();
 });
+
+test('a busy page gets one late tick for the periods it missed; the clock never runs ahead of time', async () => {
+  const game = await Game.open(env);
+  await game.click(RIGHT, 0, 0);  // a right press starts the clock too
+  const started = Date.now();
+  let shown = await game.lookUntil((l) => l.clock === '0001', 3000);
+  assert.equal(shown.clock, '0001');
+  // The page's thread is held for three and a half periods.
+  await game.page.evaluate(() => { const end = performance.now() + 3500; while (performance.now() < end); });
+  await sleep(300);
+  shown = await game.look();
+  assert.equal(shown.clock, '0002', 'missed periods were ticked one by one');
+  shown = await game.lookUntil((l) => l.clock === '0004', 3000);
+  const elapsed = (Date.now() - started) / 1000;
+  assert.equal(shown.clock, '0004');
+  assert.ok(4 <= elapsed, `the clock showed 0004 after ${elapsed} s`);
+  game.assertQuiet();
+  await game.close();
+});
+
+test('no context menu over the game: a right press on the board is the game\'s alone', async () => {
+  const game = await Game.open(env);
+  await game.page.evaluate(() => {
+    window.contextMenus = [];
+    addEventListener('contextmenu', (e) => window.contextMenus.push(e.defaultPrevented));
+  });
+  await game.click(RIGHT, 6, 6);
+  assert.equal((await game.lookUntil((l) => l.board[6][6] === 'F')).board[6][6], 'F');
+  assert.deepEqual(await game.page.evaluate(() => window.contextMenus), [true]);
+  game.assertQuiet();
+  await game.close();
+});
