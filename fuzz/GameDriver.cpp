@@ -286,8 +286,10 @@ void TGameDriver::CheckRules(TAction action)
     if (Board->gameOver == 0 && Board->running == 0 &&
         (Form1->Timer1->Enabled() || clock.Running(*Form1->Timer1) || Board->seconds != 0))
         Fail("a new game's clock stands at 0 with no timer");
-    if (Board->running != 0 && !clock.Running(*Form1->Timer1))
-        Fail("a running clock has its timer");
+    if (Board->running != 0 && Board->seconds < 9999 && !clock.Running(*Form1->Timer1))
+        Fail("a running clock has its timer until it stands at 9999");
+    if (Board->seconds > 9999)
+        Fail("the clock stops at 9999");
 
     const bool newGame = action == TAction::NewGame || action == TAction::Level;
     if (lost && !newGame) {

@@ -3,8 +3,46 @@
 # alternatives, "a|b": the first that the release has is taken, for packages
 # that Debian and Ubuntu releases name differently.
 
-drelot_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev xvfb xauth libx11-dev libxtst-dev
-    desktop-file-utils appstream dpkg-dev)
+# What building the game needs (the host asks the X window manager through
+# libxcb).
+drelot_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libxcb1-dev)
+# What the tests add: GoogleTest, an X server with XTest and a window manager
+# (openbox) for the end-to-end tests, a Wayland compositor (weston) with Qt's
+# Wayland platform, and the desktop's and Debian's checkers for the installed
+# tree and the package.
+drelot_test_packages=(libgtest-dev xvfb xauth libx11-dev libxtst-dev openbox weston qt6-wayland
+    desktop-file-utils appstream dpkg-dev lintian man-db)
+
+# The build needs CMake 3.25 (its presets are version 6) and Qt 6.4: Debian
+# 12 and Ubuntu 24.04 are the first releases that have both. Stop at once on
+# an older one, before anything is installed.
+drelot_check_release() {
+    [ -r /etc/os-release ] || return 0
+    local id version name minimum
+    id=$(. /etc/os-release && echo "${ID:-}")
+    version=$(. /etc/os-release && echo "${VERSION_ID:-}")
+    name=$(. /etc/os-release && echo "${PRETTY_NAME:-$ID}")
+    case $id in
+        debian) minimum=12 ;;
+        ubuntu) minimum=24.04 ;;
+        *) return 0 ;;  # other systems: the CMake check after installing decides
+    esac
+    # A testing or unstable release has no number yet and is new enough.
+    [ -z "$version" ] && return 0
+    if dpkg --compare-versions "$version" lt "$minimum"; then
+        echo "DreloT needs Debian 12 or later, or Ubuntu 24.04 or later (CMake 3.25 and Qt 6.4); this is $name." >&2
+        exit 1
+    fi
+}
+
+drelot_check_cmake() {
+    local version
+    version=$(cmake --version | sed -n '1s/^cmake version //p')
+    if dpkg --compare-versions "$version" lt 3.25; then
+        echo "DreloT needs CMake 3.25 or later (its presets are version 6); this system has $version." >&2
+        exit 1
+    fi
+}
 
 # The browser build and its tests: emscripten (with Node), GoogleTest's
 # sources for the core's tests, and Chromium for the end-to-end suite (npm
@@ -25,7 +63,10 @@ drelot_install_missing() {
         done
         [ -z "$found" ] && missing+=("$entry")
     done
-    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ ${#missing[@]} -eq 0 ]; then
+        drelot_check_cmake
+        return 0
+    fi
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
@@ -42,4 +83,7 @@ drelot_install_missing() {
     done
     echo "Installing missing packages: ${chosen[*]}"
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${chosen[@]}"
+    drelot_check_cmake
 }
+
+drelot_check_release

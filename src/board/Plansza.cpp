@@ -144,7 +144,7 @@ void TPlansza::MarkCell(int col, int row)
         break;
     case markFlag:
         cell.mark = markQuestion;
-        flagsPlaced = std::max(0, flagsPlaced - 1);
+        --flagsPlaced;  // this cell's flag was one of those counted
         DrawMineCounter();
         CopyTile(tileQuestion, col, row);
         break;
@@ -180,7 +180,7 @@ void TPlansza::OpenCell(int col, int row)
     CopyTile(tileOpened, col, row);
     if (const int n = CountMines(col, row); n > 0)
         WriteCount(col, row, n);
-    OpenArea(col, row, 0);
+    OpenArea(col, row);
     // Only now: while the flood ran, the pressed cell was still closed, so an
     // empty one was reached again from its neighbours and its numbered
     // border painted then.
@@ -188,12 +188,11 @@ void TPlansza::OpenCell(int col, int row)
     Repaint();
 }
 
-void TPlansza::OpenArea(int col, int row, int depth)
+void TPlansza::OpenArea(int col, int row)
 {
-    // A flood opens each cell once and goes one level deeper per cell, so
-    // this bound is never reached; it only guards the stack.
-    if (depth > Level().cols * Level().rows + 1)
-        return;
+    // Each deeper call comes right after opening a closed cell of the visible
+    // board, so the recursion goes at most as deep as the board has cells
+    // (480 at expert): it needs no bound of its own.
     for (const TOffset& o : NeighbourOffsets) {
         const int c = col + o.dx;
         const int r = row + o.dy;
@@ -214,7 +213,7 @@ void TPlansza::OpenArea(int col, int row, int depth)
                 WriteCount(c2, r2, m);
             }
         }
-        OpenArea(c, r, depth + 1);
+        OpenArea(c, r);
     }
 }
 

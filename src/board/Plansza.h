@@ -45,7 +45,7 @@ public:
     void BoardMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     // Opens the empty area around (col, row), depth first in the order of
     // NeighbourOffsets, and paints the numbered cells along its edge.
-    void OpenArea(int col, int row, int depth);
+    void OpenArea(int col, int row);
     // After a loss: every unflagged mine and every wrong flag.
     void ShowMines();
     // The face for the cell under the pointer at a release.

@@ -1,5 +1,7 @@
 #include "FormWindow.h"
 
+#include "FrameExtents.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -21,6 +23,24 @@ QPoint centredOnScreen(QSize size)
     if (!screen)
         return {};
     return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen->availableGeometry()).topLeft();
+}
+
+bool canPlaceWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void placeCentred(QWidget& window)
+{
+    // The frame counts in the centring: the user sees the window with it.
+    // Where the window manager told the frame, the client area goes inside
+    // it; otherwise the toolkit places the frame as it knows it.
+    const QMargins frame = expectedFrame(window);
+    const QPoint frameCorner = centredOnScreen(window.size().grownBy(frame));
+    if (frame.isNull())
+        window.move(frameCorner);
+    else
+        window.setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), window.size()));
 }
 
 FormWindow::FormWindow(TForm& form)

@@ -17,6 +17,12 @@
 QIcon iconFrom(const TBitmap& picture);
 // Where a window of this size stands centred on the primary screen.
 QPoint centredOnScreen(QSize size);
+// Whether the desktop lets a program place and activate its windows: X
+// does, a Wayland compositor keeps both to itself.
+bool canPlaceWindows();
+// Puts a window, not yet shown, where its frame will stand centred on the
+// screen.
+void placeCentred(QWidget& window);
 
 // The real window of a form: fixed size, the client picture (with the
 // form's native buttons over it) as its content, a menu bar above it
@@ -68,11 +74,12 @@ public:
         if (!shownBefore) {
             shownBefore = true;
             this->adjustSize();
-            if (form.Position == TPosition::poScreenCenter)
-                this->move(centredOnScreen(this->size()));
+            if (form.Position == TPosition::poScreenCenter && canPlaceWindows())
+                placeCentred(*this);
         }
         this->show();
-        this->activateWindow();
+        if (canPlaceWindows())
+            this->activateWindow();
         view->focusFirstControl();
     }
 

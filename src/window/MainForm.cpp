@@ -7,7 +7,6 @@
 #include "resources/VersionInfo.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 TForm1* Form1 = nullptr;
@@ -152,6 +151,8 @@ void TForm1::Inormacje1Click(TObject*)
 
 void TForm1::FormClose(TObject*, TCloseAction&)
 {
+    // Every tick reads the board, so none may come once it is freed.
+    Timer1->SetEnabled(false);
     delete Board;
     Board = nullptr;
 }
@@ -169,7 +170,7 @@ void TForm1::DrawNumber(int value, int digits, TCanvas& canvas)
 
 void TForm1::DrawClock()
 {
-    DrawNumber(std::min(Board->seconds, ClockMax), ClockDigits, Image2->Canvas());
+    DrawNumber(Board->seconds, ClockDigits, Image2->Canvas());
     Image2->Repaint();
 }
 
@@ -185,8 +186,13 @@ void TForm1::Timer1Timer(TObject*)
 {
     if (Board->running == 0)
         Timer1->SetEnabled(false);
-    if (Board->seconds < std::numeric_limits<std::int32_t>::max())
+    if (Board->seconds < ClockMax)
         ++Board->seconds;
+    // Held at its largest number, the clock would only draw the same picture
+    // again every second. A later press wakes it for one tick, which stops
+    // it again.
+    if (Board->seconds == ClockMax)
+        Timer1->SetEnabled(false);
     DrawClock();
 }
 

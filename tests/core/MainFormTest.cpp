@@ -123,3 +123,14 @@ TEST_F(MainFormTest, KoniecClosesTheWindowFreesTheBoardAndEndsTheProgram)
     for (TControl* c : Form1->Controls())
         EXPECT_EQ(dynamic_cast<TPlansza*>(c), nullptr);
 }
+
+// The clock's ticks read the board, which "Koniec" frees: none may come after.
+TEST_F(MainFormTest, NoTickComesOnceKoniecHasFreedTheBoard)
+{
+    PressAt(TMouseButton::mbRight, 0, 0);
+    ASSERT_TRUE(Form1->Timer1->Enabled());
+    Form1->Koniec1->Click();
+    EXPECT_FALSE(Form1->Timer1->Enabled());
+    EXPECT_FALSE(clock.Running(*Form1->Timer1));
+    clock.Idle(1000);
+}

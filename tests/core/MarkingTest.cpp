@@ -96,6 +96,8 @@ TEST_F(MarkingTest, AQuestionMarkedCellOpenedByAPressIsCoveredByTheNextRightPres
     SetBoard(0, {"*?........", "**........", blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 1, 0);
     ASSERT_EQ(Shown()[0][1], '3');
+    EXPECT_EQ(Board->grid[0][1].opened, 1);
+    EXPECT_EQ(Board->grid[0][1].mark, markQuestion);  // opening keeps the mark
     PressAt(TMouseButton::mbRight, 1, 0);
     EXPECT_EQ(Shown()[0][1], '#');
     EXPECT_EQ(Board->grid[0][1].opened, 0);

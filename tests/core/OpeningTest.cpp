@@ -10,71 +10,73 @@ using Map = std::vector<std::string>;
 namespace {
 
 const char* const blank = "..........";
+const char* const covered = "##########";
+const char* const closed = "----------";
+const char* const open = "oooooooooo";
+
+// A beginner's ten rows: the given ones, then rest.
+Map Rows(Map top, const char* rest)
+{
+    top.resize(10, rest);
+    return top;
+}
 
 }  // namespace
 
-TEST_F(OpeningTest, APressOnAnEmptyCellFloodsItsAreaAndPaintsTheNumberedEdge)
+// One left press on a hand-set board (rows not given are empty): what the
+// board shows afterwards and which cells count as opened. The numbered edge
+// of a flood is painted but not opened.
+TEST_F(OpeningTest, APressOpensTheCellAndFloodsItsEmptyArea)
 {
-    SetBoard(0, {"....*.....", "....*.....", "....*.....", "*****.....", blank, blank, blank, blank, blank,
-                 blank});
-    PressAt(TMouseButton::mbLeft, 0, 0);
-    const Map shown = {"...2######", "...3######", "2335######", "##########", "##########",
-                       "##########", "##########", "##########", "##########", "##########"};
-    EXPECT_EQ(Shown(), shown);
-    // The numbered edge is painted but does not count as opened.
-    const Map opened = {"ooo-------", "ooo-------", "----------", "----------", "----------",
-                        "----------", "----------", "----------", "----------", "----------"};
-    EXPECT_EQ(Opened(), opened);
+    struct Case {
+        const char* rule;
+        Map board;
+        int col, row;
+        Map shown;
+        Map opened;
+    };
+    const Case cases[] = {
+        {"an empty cell floods its area and paints the numbered edge",
+         {"....*.....", "....*.....", "....*.....", "*****....."}, 0, 0,
+         Rows({"...2######", "...3######", "2335######"}, covered), Rows({"ooo-------", "ooo-------"}, closed)},
+        {"a numbered cell floods every empty neighbour",
+         {"*........."}, 1, 1,
+         Rows({"#1........", "11........"}, blank), Rows({"--oooooooo", "-ooooooooo"}, open)},
+        // (3, 1) borders no empty cell but the pressed one, so only the
+        // flood's way back into the pressed cell paints its count.
+        {"the pressed cell's numbered neighbours are painted when the flood comes back",
+         {"..***.....", "....*....."}, 2, 2,
+         Rows({".1###2....", ".124#2....", "...111...."}, blank), Rows({"o-----oooo", "o-----oooo", "ooo---oooo"}, open)},
+        {"an empty cell with no empty neighbour opens alone",
+         {blank, blank, blank, "...*.*.*..", blank, "...*...*..", blank, "...*.*.*.."}, 5, 5,
+         Rows({covered, covered, covered, covered, covered, "#####.####"}, covered),
+         Rows({closed, closed, closed, closed, closed, "-----o----"}, closed)},
+        {"a question-marked safe cell opens",
+         {"*?........", "**........"}, 1, 0,
+         Rows({"#3########"}, covered), Rows({"-o--------"}, closed)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        SetBoard(0, c.board);
+        PressAt(TMouseButton::mbLeft, c.col, c.row);
+        EXPECT_EQ(Shown(), c.shown);
+        EXPECT_EQ(Opened(), c.opened);
+    }
 }
 
-TEST_F(OpeningTest, APressOnANumberedCellFloodsEveryEmptyNeighbour)
+// A numbered edge cell left unopened by a flood takes a press of its own.
+TEST_F(OpeningTest, ANumberedEdgeCellOpensOnAPressOfItsOwn)
 {
     SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 1, 1);
-    const Map shown = {"#1........", "11........", blank, blank, blank, blank, blank, blank, blank, blank};
-    EXPECT_EQ(Shown(), shown);
-    EXPECT_EQ(Opened()[0], "--oooooooo");
-    EXPECT_EQ(Opened()[1], "-ooooooooo");
-
-    // A numbered edge cell left unopened takes a press of its own.
+    const Map shown = Shown();
+    ASSERT_EQ(shown[0], "#1........");
     ASSERT_EQ(Board->grid[0][1].opened, 0);
     ReleaseAt(TMouseButton::mbLeft, 1, 1);
     PressAt(TMouseButton::mbLeft, 1, 0);
     EXPECT_EQ(Face(), FaceOh);
     EXPECT_EQ(Board->grid[0][1].opened, 1);
     EXPECT_EQ(Shown(), shown);
-}
-
-// (3, 1) borders no empty cell but the pressed one, so only the flood's way
-// back into the pressed cell paints its count.
-TEST_F(OpeningTest, ThePressedCellsNumberedNeighboursArePaintedWhenTheFloodComesBack)
-{
-    SetBoard(0, {"..***.....", "....*.....", blank, blank, blank, blank, blank, blank, blank, blank});
-    PressAt(TMouseButton::mbLeft, 2, 2);
-    EXPECT_EQ(Shown()[1][3], '4');
-    EXPECT_EQ(Board->grid[1][3].opened, 0);
-    EXPECT_EQ(Board->grid[2][2].opened, 1);
-}
-
-TEST_F(OpeningTest, AnEmptyCellWithNoEmptyNeighbourOpensAlone)
-{
-    SetBoard(0, {blank, blank, blank, "...*.*.*..", blank, "...*...*..", blank, "...*.*.*..", blank, blank});
-    PressAt(TMouseButton::mbLeft, 5, 5);
-    Map shown(10, "##########");
-    shown[5][5] = '.';
-    EXPECT_EQ(Shown(), shown);
-    Map opened(10, "----------");
-    opened[5][5] = 'o';
-    EXPECT_EQ(Opened(), opened);
-}
-
-TEST_F(OpeningTest, AQuestionMarkedSafeCellOpensAndKeepsItsMark)
-{
-    SetBoard(0, {"*?........", "**........", blank, blank, blank, blank, blank, blank, blank, blank});
-    PressAt(TMouseButton::mbLeft, 1, 0);
-    EXPECT_EQ(Shown()[0][1], '3');
-    EXPECT_EQ(Board->grid[0][1].opened, 1);
-    EXPECT_EQ(Board->grid[0][1].mark, markQuestion);
 }
 
 // No bound on depth may cut a flood short, at any level.
@@ -218,6 +220,29 @@ TEST_F(OpeningTest, TheFirstPressStartsTheClockAndALossStopsItAfterItsNextStep)
     EXPECT_EQ(Number(*Form1->Image2, 4), "0001");
 }
 
+// The loss mid-game: the clock's last step comes on the running timer's
+// next tick, not a full second after the losing press, and then it stays.
+TEST_F(OpeningTest, ALossInARunningGameTakesTheClocksOneLastStepOnItsNextTick)
+{
+    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    PressAt(TMouseButton::mbLeft, 9, 0);  // a safe first press at 0 ms starts the clock
+    clock.Idle(2600);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0002");
+    PressAt(TMouseButton::mbLeft, 0, 0);  // the mine, at 2600 ms
+    ASSERT_EQ(Board->gameOver, 1);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0002");
+    clock.Idle(399);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0002");
+    clock.Idle(1);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0003") << "no last step at 3000 ms";
+    EXPECT_FALSE(Form1->Timer1->Enabled());
+    // Presses on the lost board neither count nor wake the clock.
+    PressAt(TMouseButton::mbRight, 5, 5);
+    clock.Idle(10'000);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "0003");
+    EXPECT_FALSE(Form1->Timer1->Enabled());
+}
+
 TEST_F(OpeningTest, EveryAcceptedPressStartsTheClock)
 {
     for (TMouseButton b : {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle}) {
@@ -249,7 +274,7 @@ TEST_F(OpeningTest, ADoubleClickIsTwoPressesAndTheSecondFindsTheCellOpened)
 // board, and anything further away.
 TEST_F(OpeningTest, PositionsOffTheVisibleBoardNameNoCell)
 {
-    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, "........**"});
+    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     const std::pair<int, int> positions[] = {{-1, 5}, {5, -15}, {-15, -15}, {160, 5}, {175, 175}, {5, 170},
                                              {100000, -100000}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}};
     const Map shown = Shown();

@@ -103,33 +103,57 @@ TEST_F(StatusPanelTest, ANewGameStopsTheClockAtOnce)
     EXPECT_EQ(Number(*Form1->Image2, 4), "0001");
 }
 
-TEST_F(StatusPanelTest, TheClockStopsAtItsLargestNumber)
+// At 9999 the clock holds, and its timer goes off rather than wake the
+// program every second to draw the same picture.
+TEST_F(StatusPanelTest, TheClockStopsAtItsLargestNumberAndTicksNoMore)
 {
     Board->seconds = 9997;
     StartClock();
-    const char* shown[] = {"9998", "9999", "9999", "9999"};
-    for (const char* s : shown) {
-        clock.Idle(1000);
-        EXPECT_EQ(Number(*Form1->Image2, 4), s);
-    }
-    EXPECT_EQ(Board->seconds, 10001);
+    clock.Idle(1000);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "9998");
+    EXPECT_TRUE(clock.Running(*Form1->Timer1));
+    clock.Idle(1000);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "9999");
+    EXPECT_FALSE(clock.Running(*Form1->Timer1));
+    EXPECT_EQ(Board->running, 1);  // the game goes on; only the clock holds
+
+    // A press wakes it for one tick, which draws 9999 again and stops it.
+    PressAt(TMouseButton::mbRight, 3, 3);
+    ASSERT_TRUE(clock.Running(*Form1->Timer1));
+    clock.Idle(1000);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "9999");
+    EXPECT_FALSE(clock.Running(*Form1->Timer1));
+    EXPECT_EQ(Board->seconds, 9999);
     for (int y = 0; y < 19; ++y)
         for (int x = 56; x < 60; ++x)
             ASSERT_EQ(Form1->Image2->Picture().Pixel(x, y), clWhite);
 }
 
+// A loss just before 9999 still takes its one last step, to 9999.
+TEST_F(StatusPanelTest, ALossAt9998StopsTheClockAt9999)
+{
+    SetBoard(0, {"*........."});
+    Board->seconds = 9998;
+    PressAt(TMouseButton::mbLeft, 0, 0);
+    ASSERT_EQ(Board->gameOver, 1);
+    clock.Idle(1000);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "9999");
+    EXPECT_FALSE(clock.Running(*Form1->Timer1));
+    clock.Idle(3000);
+    EXPECT_EQ(Number(*Form1->Image2, 4), "9999");
+}
+
 TEST_F(StatusPanelTest, TheClockAndTheFaceFollowTheWidthOfEachLevel)
 {
     struct Case {
-        int level, width, clockLeft, faceLeft;
+        void (TForm1::*choose)(TObject*);
+        int width, clockLeft, faceLeft;
     };
-    const Case cases[] = {{2, 480, 416, 223}, {1, 256, 192, 111}, {0, 160, 96, 63}};
+    const Case cases[] = {{&TForm1::Ekspert1Click, 480, 416, 223},
+                          {&TForm1::redniozaawansowany1Click, 256, 192, 111},
+                          {&TForm1::Pocztkujacy1Click, 160, 96, 63}};
     for (const Case& c : cases) {
-        switch (c.level) {
-        case 0: Form1->Pocztkujacy1Click(nullptr); break;
-        case 1: Form1->redniozaawansowany1Click(nullptr); break;
-        default: Form1->Ekspert1Click(nullptr); break;
-        }
+        (Form1->*c.choose)(nullptr);
         EXPECT_EQ(Form1->Panel1->Width(), c.width);
         EXPECT_EQ(Form1->Image2->Left(), c.clockLeft);
         EXPECT_EQ(Form1->Image4->Left(), c.faceLeft);

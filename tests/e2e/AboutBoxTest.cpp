@@ -76,3 +76,24 @@ TEST(AboutBox, StaysOpenThroughItsLinkAndEscapeAndClosesWithEnter)
     EXPECT_EQ(game.lookUntil([](const Look& l) { return l.counter() == "009"; }).counter(), "009");
     EXPECT_TRUE(game.process().running());
 }
+
+TEST(AboutBox, OpensCentredTheFirstTimeAndWhereItWasLeftAfter)
+{
+    XServer x;
+    GameOnScreen game(x);
+    game.lookWhenShown();
+    game.menu(XK_o, XK_i);
+    const XServer::TopLevel first = game.aboutBox();
+    ASSERT_GT(first.frame.height, first.area.height) << "the dialog has no frame";
+    EXPECT_NEAR(first.frame.left, (x.screenWidth() - first.frame.width) / 2, 1) << "not centred";
+    EXPECT_NEAR(first.frame.top, (x.screenHeight() - first.frame.height) / 2, 1) << "not centred";
+
+    const TRect left = game.dragByTitleBar(first, -250, 200);
+    x.type({XK_Return});
+    ASSERT_TRUE(waitUntil([&] { return !game.aboutBoxOpen(); })) << "Enter left it open";
+    game.menu(XK_o, XK_i);
+    const XServer::TopLevel again = game.aboutBox();
+    EXPECT_EQ(again.frame, left) << "not where it was left";
+    EXPECT_EQ(again.area.width, first.area.width);
+    EXPECT_EQ(again.area.height, first.area.height);
+}

@@ -50,10 +50,11 @@ GameOnScreen::GameOnScreen(XServer& x, const Environment& extra) : x(x)
     // services of the machine the tests run on.
     for (const char* key : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
                             "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_QPA_PLATFORMTHEME", "WAYLAND_DISPLAY",
-                            "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "XAUTHORITY"})
+                            "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "DESKTOP_SESSION",
+                            "XAUTHORITY", "QT_QPA_PLATFORM"})
         env.erase(key);
+    // The game picks the X platform itself where there is an X display.
     env["DISPLAY"] = x.displayName();
-    env["QT_QPA_PLATFORM"] = "xcb";
     for (const auto& [key, dir] : {std::pair{"HOME", "home"}, {"XDG_CONFIG_HOME", "config"},
                                    {"XDG_DATA_HOME", "data"}, {"XDG_CACHE_HOME", "cache"},
                                    {"XDG_STATE_HOME", "state"}, {"XDG_RUNTIME_DIR", "runtime"}}) {
@@ -155,6 +156,23 @@ void GameOnScreen::menu(unsigned long menuKey, unsigned long itemKey)
     x.type({itemKey});
     if (!waitUntil([&] { return !popupOpen(); }))
         throw std::runtime_error("the menu did not close");
+}
+
+TRect GameOnScreen::dragByTitleBar(const XServer::TopLevel& window, int dx, int dy)
+{
+    const int x0 = window.frame.left + window.frame.width / 2;
+    const int y0 = (window.frame.top + window.area.top) / 2;
+    const TRect moved{window.frame.left + dx, window.frame.top + dy, window.frame.width, window.frame.height};
+    x.drag(LeftButton, x0, y0, x0 + dx, y0 + dy);
+    const auto frameNow = [&] {
+        for (const XServer::TopLevel& w : x.windowsOf(game->pid()))
+            if (w.id == window.id)
+                return w.frame;
+        return TRect{};
+    };
+    if (!waitUntil([&] { return frameNow() == moved; }))
+        throw std::runtime_error("the window manager did not move the window");
+    return moved;
 }
 
 XServer::TopLevel GameOnScreen::aboutBox()

@@ -64,6 +64,10 @@ public:
     void key(unsigned long keysym, unsigned long withKeysym = 0);
     // A menu command by its access keys: Alt and the menu's key, then the item's.
     void menu(unsigned long menuKey, unsigned long itemKey);
+    // Drags one of the game's windows by the middle of its title bar, as a
+    // user moves it; its frame once the window manager has moved it. Throws
+    // if the window does not move.
+    TRect dragByTitleBar(const XServer::TopLevel& window, int dx, int dy);
     // The about box once it is shown; throws if it does not come.
     XServer::TopLevel aboutBox();
     bool aboutBoxOpen() { return !windowsTitled(AboutBoxTitle).empty(); }

@@ -23,6 +23,13 @@ bool allCovered(const Look& shown)
     return shown.rows() > 0;
 }
 
+// The clock's seconds, or -1 if it shows something else.
+int secondsShown(const Look& shown)
+{
+    const std::string digits = shown.clock();
+    return digits.size() == 4 && digits.find_first_not_of("0123456789") == std::string::npos ? std::stoi(digits) : -1;
+}
+
 // Whether anything opened beyond the cells pressed.
 bool floodOpened(const std::vector<std::string>& board, const std::set<Cell>& pressed)
 {
@@ -54,6 +61,8 @@ TEST(Playing, ALossShowsEveryMineWithTrueCountsAndStopsTheClock)
             ASSERT_LE(deal, 30) << "no game flooded before its loss";
             Look shown = game.lookUntil([](const Look& l) { return allCovered(l); });
             ASSERT_TRUE(allCovered(shown));
+            // The clock starts with the first press below, not before.
+            const auto firstPress = std::chrono::steady_clock::now();
             // Two flags that the loss must sort into right and wrong ones.
             game.click(RightButton, shown, {shown.cols() - 1, shown.rows() - 1});
             game.click(RightButton, shown, {shown.cols() - 2, shown.rows() - 1});
@@ -75,12 +84,20 @@ TEST(Playing, ALossShowsEveryMineWithTrueCountsAndStopsTheClock)
             }();
             EXPECT_EQ(shown.face(), FaceSad);
             EXPECT_EQ(shown.counter(), twoFlagged);
-            // The tick after the loss still counts; then the clock stays.
+            // The clock takes one last step after the loss (the headless
+            // tests time it); the screen may show it already or not yet.
+            // Within a second of real time it has come, and then the clock
+            // stays. It never counts more seconds than have passed.
+            const int atLoss = secondsShown(shown);
             std::this_thread::sleep_for(1200ms);
-            const std::string stopped = game.look().clock();
-            EXPECT_NE(stopped, "0000");
+            const int stopped = secondsShown(game.look());
+            const double passed =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - firstPress).count();
+            EXPECT_TRUE(stopped == atLoss || stopped == atLoss + 1) << atLoss << " at the loss, then " << stopped;
+            EXPECT_GE(stopped, 1) << "no step after the first press";
+            EXPECT_LE(stopped, passed) << "more seconds than passed: " << passed;
             std::this_thread::sleep_for(2200ms);
-            EXPECT_EQ(game.look().clock(), stopped) << "the clock runs on after the loss";
+            EXPECT_EQ(secondsShown(game.look()), stopped) << "the clock runs on after the loss";
             break;
         }
     }

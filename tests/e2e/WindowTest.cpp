@@ -4,11 +4,13 @@
 #include "board/Faces.h"
 
 #include <X11/keysym.h>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
+constexpr unsigned LeftButton = 1;
 constexpr unsigned RightButton = 3;
 
 bool allCovered(const Look& shown)
@@ -27,8 +29,13 @@ TEST(FirstWindow, FollowsTheLevelMenuAndF2WithItsCountersFaceAndACoveredBoard)
     GameOnScreen game(x);
     const Look first = game.lookWhenShown();
     ASSERT_GE(first.clientTop, 0) << "no mine counter on the screen";
-    EXPECT_NEAR(first.window.left, (x.screenWidth() - first.window.width) / 2, 1) << "not centred";
-    EXPECT_NEAR(first.window.top, (x.screenHeight() - first.window.height) / 2, 1) << "not centred";
+    // Centred as the user sees it: the window manager's frame included.
+    const TRect frame = game.mainWindow().frame;
+    ASSERT_GT(frame.height, first.window.height) << "the window has no frame";
+    EXPECT_NEAR(frame.left, (x.screenWidth() - frame.width) / 2, 1) << "not centred";
+    EXPECT_NEAR(frame.top, (x.screenHeight() - frame.height) / 2, 1) << "not centred";
+    // The top-left corner stays where the user last put it.
+    TRect corner = frame;
 
     struct Step {
         const char* what;
@@ -40,7 +47,12 @@ TEST(FirstWindow, FollowsTheLevelMenuAndF2WithItsCountersFaceAndACoveredBoard)
     const Step steps[] = {
         {"at start", [] {}, 160, 211, "010"},
         {"Alt+G, E", [&] { game.menu(XK_g, XK_e); }, 480, 307, "099"},
-        {"Alt+G, R", [&] { game.menu(XK_g, XK_r); }, 256, 307, "040"},
+        {"moved by its title bar, then Alt+G, R",
+         [&] {
+             corner = game.dragByTitleBar(game.mainWindow(), -300, -250);
+             game.menu(XK_g, XK_r);
+         },
+         256, 307, "040"},
         {"a flag, then F2",
          [&] {
              game.click(RightButton, game.look(), {3, 2});
@@ -60,14 +72,65 @@ TEST(FirstWindow, FollowsTheLevelMenuAndF2WithItsCountersFaceAndACoveredBoard)
         ASSERT_GE(shown.clientTop, 0) << "no mine counter on the screen";
         EXPECT_EQ(shown.clientWidth(), step.width);
         EXPECT_EQ(shown.clientHeight(), step.height);
-        EXPECT_EQ(shown.window.left, first.window.left) << "the top-left corner moved";
-        EXPECT_EQ(shown.window.top, first.window.top) << "the top-left corner moved";
+        const TRect now = game.mainWindow().frame;
+        EXPECT_EQ(now.left, corner.left) << "the top-left corner moved";
+        EXPECT_EQ(now.top, corner.top) << "the top-left corner moved";
+        EXPECT_EQ(shown.window.left - now.left, first.window.left - frame.left) << "the frame changed";
+        EXPECT_EQ(shown.window.top - now.top, first.window.top - frame.top) << "the frame changed";
         EXPECT_EQ(shown.counter(), step.counter);
         EXPECT_EQ(shown.clock(), "0000");
         EXPECT_EQ(shown.face(), FaceSmile);
         EXPECT_TRUE(allCovered(shown));
         EXPECT_EQ(shown.cols() * 16, step.width) << "the board does not fill the width";
     }
+}
+
+TEST(FirstWindow, CannotBeResizedOrMaximised)
+{
+    XServer x;
+    GameOnScreen game(x);
+    game.lookWhenShown();
+    const XServer::TopLevel shown = game.mainWindow();
+    const TRect frame = shown.frame;
+    struct Attempt {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Attempt attempts[] = {
+        {"its bottom-right corner dragged outwards",
+         [&] {
+             const int cornerX = frame.left + frame.width - 1;
+             const int cornerY = frame.top + frame.height - 1;
+             x.drag(LeftButton, cornerX, cornerY, cornerX + 120, cornerY + 90);
+         }},
+        {"a double click on its title bar",
+         [&] {
+             const int titleX = frame.left + frame.width / 2;
+             const int titleY = (frame.top + shown.area.top) / 2;
+             x.click(LeftButton, titleX, titleY);
+             x.click(LeftButton, titleX, titleY);
+         }},
+        {"a request to maximise it", [&] { x.askToMaximize(shown.id); }},
+    };
+    for (const Attempt& attempt : attempts) {
+        SCOPED_TRACE(attempt.what);
+        attempt.act();
+        // A window manager that may resize acts within milliseconds; a
+        // second lets a slow one show it too.
+        XServer::TopLevel now = shown;
+        EXPECT_FALSE(waitUntil(
+            [&] {
+                now = game.mainWindow();
+                return now.area.width != shown.area.width || now.area.height != shown.area.height ||
+                       now.frame.width != frame.width || now.frame.height != frame.height;
+            },
+            std::chrono::seconds(1)))
+            << "was " << shown.area.width << " x " << shown.area.height << ", now " << now.area.width << " x "
+            << now.area.height;
+    }
+    const Look look = game.lookWhenShown();
+    EXPECT_EQ(look.clientWidth(), 160);
+    EXPECT_EQ(look.clientHeight(), 211);
 }
 
 TEST(Quitting, EndsTheProgramWithExitCodeZero)
@@ -80,6 +143,7 @@ TEST(Quitting, EndsTheProgramWithExitCodeZero)
     const Way ways[] = {
         {"Koniec, by Alt+G, K", [](GameOnScreen& game) { game.menu(XK_g, XK_k); }},
         {"the close button", [](GameOnScreen& game) { game.x.askToClose(game.mainWindow().id); }},
+        {"the session's end (SIGTERM)", [](GameOnScreen& game) { kill(game.process().pid(), SIGTERM); }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);

@@ -4,6 +4,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <fstream>
 #include <poll.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -55,6 +56,75 @@ int ignoreErrors(Display*, XErrorEvent*)
     return 0;
 }
 
+// The window manager's settings, apart from the user's own: its placement
+// puts new windows in the top-left corner of the free area, so a window
+// that the WM finds centred was centred by the program itself; the title
+// bar moves a window and maximises it on a double click, the bottom-right
+// corner resizes it, a press in a window focuses it.
+constexpr const char* OpenboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <placement><policy>Smart</policy><center>no</center></placement>
+  <desktops><number>1</number></desktops>
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <mouse>
+    <dragThreshold>4</dragThreshold>
+    <doubleClickTime>500</doubleClickTime>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
+      <mousebind button="Left" action="DoubleClick"><action name="ToggleMaximize"/></mousebind>
+    </context>
+    <context name="BRCorner">
+      <mousebind button="Left" action="Drag"><action name="Resize"/></mousebind>
+    </context>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+)";
+
+bool hasProperty(Display* display, Window window, const char* name)
+{
+    int format = 0;
+    return !property(display, window, name, AnyPropertyType, format).empty();
+}
+
+// The client window that a window manager's frame holds: the one below it
+// that carries WM_STATE.
+Window clientIn(Display* display, Window window)
+{
+    if (hasProperty(display, window, "WM_STATE"))
+        return window;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count && !found; ++i)
+            found = clientIn(display, children[i]);
+        if (children)
+            XFree(children);
+    }
+    return found;
+}
+
+// A client message about a window, sent to it or to the window manager.
+void sendMessage(Display* display, Window to, Window about, const char* type, std::initializer_list<long> data,
+                 long mask)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = about;
+    event.xclient.message_type = XInternAtom(display, type, False);
+    event.xclient.format = 32;
+    int i = 0;
+    for (long value : data)
+        event.xclient.data.l[i++] = value;
+    XSendEvent(display, to, False, mask, &event);
+    XSync(display, False);
+}
+
 int shiftOf(unsigned long mask)
 {
     int shift = 0;
@@ -95,6 +165,20 @@ XServer::XServer()
     int event = 0, error = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(display, &event, &error, &major, &minor))
         throw std::runtime_error("no XTest on " + name);
+
+    wmConfig = std::make_unique<TempDir>();
+    const std::string config = wmConfig->path() + "/rc.xml";
+    std::ofstream(config) << OpenboxConfig;
+    Environment env = currentEnvironment();
+    env["DISPLAY"] = name;
+    env["HOME"] = wmConfig->path();
+    env["XDG_CONFIG_HOME"] = wmConfig->path();
+    windowManager = std::make_unique<Process>(
+        std::vector<std::string>{"openbox", "--sm-disable", "--config-file", config}, env, -1, true);
+    // The window manager announces itself on the root window once it runs.
+    if (!waitUntil([this] { return hasProperty(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK"); },
+                   std::chrono::seconds(20)))
+        throw std::runtime_error("openbox did not start on " + name);
 }
 
 XServer::~XServer()
@@ -122,14 +206,24 @@ std::vector<XServer::TopLevel> XServer::windowsOf(pid_t pid)
     if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
         return found;
     for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes frame;
+        if (!XGetWindowAttributes(display, children[i], &frame) || frame.map_state != IsViewable)
+            continue;
+        // Popup menus stand on the root window; every other window is shown
+        // once the window manager has put it in a frame.
+        const Window client = frame.override_redirect ? children[i] : clientIn(display, children[i]);
+        if (client == children[i] && !frame.override_redirect)
+            continue;
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+        Window child = 0;
+        int x = 0, y = 0;
+        if (!client || pidOf(display, client) != pid || !XGetWindowAttributes(display, client, &attributes) ||
+            !XTranslateCoordinates(display, client, DefaultRootWindow(display), 0, 0, &x, &y, &child))
             continue;
-        if (pidOf(display, children[i]) != pid)
-            continue;
-        found.push_back(TopLevel{children[i], titleOf(display, children[i]),
-                                 TRect{attributes.x, attributes.y, attributes.width, attributes.height},
-                                 attributes.override_redirect != 0});
+        const int border = frame.border_width;
+        found.push_back(TopLevel{client, titleOf(display, client), TRect{x, y, attributes.width, attributes.height},
+                                 TRect{frame.x, frame.y, frame.width + 2 * border, frame.height + 2 * border},
+                                 frame.override_redirect != 0});
     }
     if (children)
         XFree(children);
@@ -180,6 +274,24 @@ void XServer::click(unsigned button, int x, int y)
     XSync(display, False);
 }
 
+void XServer::drag(unsigned button, int fromX, int fromY, int toX, int toY)
+{
+    const int screen = DefaultScreen(display);
+    XTestFakeMotionEvent(display, screen, fromX, fromY, CurrentTime);
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    XSync(display, False);
+    constexpr int Steps = 8;
+    for (int step = 1; step <= Steps; ++step) {
+        usleep(10'000);
+        XTestFakeMotionEvent(display, screen, fromX + (toX - fromX) * step / Steps, fromY + (toY - fromY) * step / Steps,
+                             CurrentTime);
+        XSync(display, False);
+    }
+    usleep(10'000);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
+    XSync(display, False);
+}
+
 void XServer::type(std::initializer_list<unsigned long> keysyms)
 {
     std::vector<KeyCode> codes;
@@ -194,13 +306,15 @@ void XServer::type(std::initializer_list<unsigned long> keysyms)
 
 void XServer::askToClose(unsigned long window)
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XSync(display, False);
+    sendMessage(display, window, window, "WM_PROTOCOLS",
+                {static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False)), CurrentTime}, NoEventMask);
+}
+
+void XServer::askToMaximize(unsigned long window)
+{
+    // Add both maximised states, asked by an application.
+    sendMessage(display, DefaultRootWindow(display), window, "_NET_WM_STATE",
+                {1, static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+                 static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False)), 1},
+                SubstructureRedirectMask | SubstructureNotifyMask);
 }

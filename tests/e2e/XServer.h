@@ -9,10 +9,10 @@
 #include <vector>
 
 // A display server of the test's own (Xvfb, 24-bit colour at 96 dpi, so
-// that the game shows its pixels 1:1) and a connection to it that acts as
-// the user: real pointer and key events through the XTest extension, and
-// the screen read back. There is no window manager, so windows have no
-// frames and a window's area on the screen is its client area. Xlib stays
+// that the game shows its pixels 1:1) with a real window manager on it
+// (openbox: light, framing, honouring size hints and the desktop hints of
+// EWMH), and a connection to it that acts as the user: real pointer and key
+// events through the XTest extension, and the screen read back. Xlib stays
 // inside the .cpp: its macros (Bool, None, Status) clash with other headers.
 class XServer {
 public:
@@ -28,7 +28,8 @@ public:
     struct TopLevel {
         unsigned long id = 0;    // the X window
         std::string title;
-        TRect area;              // on the screen
+        TRect area;              // on the screen: the client window, menu bar included
+        TRect frame;             // the window manager's frame around it, or the area if none
         bool popup = false;      // override-redirect: a menu, not a window of its own
     };
     // The mapped top-level windows of a process.
@@ -42,14 +43,21 @@ public:
     TBitmap grab(const TRect& area);
 
     void click(unsigned button, int x, int y);
+    // Presses a button at one point, moves the pointer to another in a few
+    // steps and lets go there, as a hand drags.
+    void drag(unsigned button, int fromX, int fromY, int toX, int toY);
     // Presses the keys in order and releases them in reverse, as a chord
     // like Alt+G is typed; one key is a plain tap.
     void type(std::initializer_list<unsigned long> keysyms);
     // What a window manager sends when the user clicks the close button.
     void askToClose(unsigned long window);
+    // What a pager or a keyboard shortcut sends to maximise a window.
+    void askToMaximize(unsigned long window);
 
 private:
     std::unique_ptr<Process> server;
+    std::unique_ptr<TempDir> wmConfig;
+    std::unique_ptr<Process> windowManager;
     std::string name;
     struct _XDisplay* display = nullptr;
 };

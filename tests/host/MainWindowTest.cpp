@@ -35,25 +35,40 @@ QColor colourOf(TColor c)
 
 using MainWindowTest = HostTest;
 
-TEST_F(MainWindowTest, TheMenuBarCarriesTheCaptionsAccessKeysAndF2)
+// The menu bar is the game's menu as Qt shows it: the same items in the
+// same order, each with its caption, the access key the game gave it as
+// Qt's mnemonic, and its check mark. The captions and keys themselves are
+// the core's tests' business.
+TEST_F(MainWindowTest, TheMenuBarShowsTheGamesMenuWithItsAccessKeysAndF2)
 {
-    QMenuBar* bar = window().menuBar();
-    ASSERT_EQ(bar->actions().size(), 2);
-    EXPECT_EQ(bar->actions()[0]->text(), "&Gra");
-    EXPECT_EQ(bar->actions()[1]->text(), "&O programie");
-    QMenu* game = menuTitled(bar, "&Gra");
-    ASSERT_NE(game, nullptr);
-    QStringList texts;
-    for (QAction* a : game->actions())
-        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(texts, QStringList({"&Nowa", "&Początkujacy", "Ś&redniozaawansowany", "&Ekspert", "-", "&Koniec"}));
-    EXPECT_EQ(actionTitled(game, "&Nowa")->shortcut(), QKeySequence(Qt::Key_F2));
-    EXPECT_TRUE(actionTitled(game, "&Początkujacy")->isChecked());
-    EXPECT_FALSE(actionTitled(game, "Ś&redniozaawansowany")->isChecked());
-    QMenu* about = menuTitled(bar, "&O programie");
-    ASSERT_NE(about, nullptr);
-    ASSERT_EQ(about->actions().size(), 1);
-    EXPECT_EQ(about->actions()[0]->text(), "&Inormacje");
+    const auto expectShows = [](const QAction* action, const TMenuItem& item) {
+        SCOPED_TRACE(item.Caption);
+        if (item.IsLine()) {
+            EXPECT_TRUE(action->isSeparator());
+            return;
+        }
+        EXPECT_EQ(QString(action->text()).remove('&').toStdString(), item.Caption);
+        const QChar key = QString::fromStdString(item.Caption.substr(0, item.AccessKeyIndex() + 1)).back();
+        EXPECT_EQ(QKeySequence::mnemonic(action->text()).toString().toStdString(),
+                  QKeySequence(Qt::ALT | Qt::Key(key.toUpper().unicode())).toString().toStdString());
+        EXPECT_EQ(action->isChecked(), item.Checked());
+    };
+    const QList<QAction*> bar = window().menuBar()->actions();
+    const std::vector<TMenuItem*>& menus = Form1->MainMenu1->Items().Items();
+    ASSERT_EQ(bar.size(), static_cast<qsizetype>(menus.size()));
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        const QAction* title = bar[static_cast<qsizetype>(i)];
+        expectShows(title, *menus[i]);
+        ASSERT_NE(title->menu(), nullptr);
+        const QList<QAction*> actions = title->menu()->actions();
+        const std::vector<TMenuItem*>& items = menus[i]->Items();
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size()));
+        for (std::size_t j = 0; j < items.size(); ++j) {
+            expectShows(actions[static_cast<qsizetype>(j)], *items[j]);
+            const QKeySequence shortcut = items[j] == Form1->Nowa1 ? QKeySequence(Qt::Key_F2) : QKeySequence();
+            EXPECT_EQ(actions[static_cast<qsizetype>(j)]->shortcut(), shortcut) << items[j]->Caption;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, TheWindowIsFixedWithNoMaximiseButton)

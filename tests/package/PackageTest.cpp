@@ -64,8 +64,15 @@ bool isIconScaled(const QImage& image, int scale)
     return true;
 }
 
+std::string contentsOf(const fs::path& file)
+{
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 const char* const DesktopEntry = "share/applications/dreloT.desktop";
 const char* const Metainfo = "share/metainfo/org.example.drelot.dreloT.metainfo.xml";
+const char* const ManualPage = "share/man/man6/dreloT.6.gz";
 const int IconScales[] = {1, 2, 4};
 
 std::string iconPath(int scale)
@@ -83,9 +90,17 @@ TEST(Installing, PutsTheProgramItsEntryIconsAndMetainfoWhereTheDesktopLooks)
     ASSERT_EQ(install.exitCode, 0) << install.output;
     const fs::path usr = fs::path(root.path()) / "usr";
 
+    // Other systems keep programs in bin/; only the Debian package uses games/.
     const fs::path program = usr / "bin/dreloT";
     EXPECT_TRUE(fs::is_regular_file(program));
     EXPECT_EQ(access(program.c_str(), X_OK), 0) << "not executable";
+    EXPECT_FALSE(fs::exists(usr / "games"));
+    EXPECT_FALSE(fs::exists(usr / "share/doc"));
+
+    const Ran manual = run({"man", "--warnings", "-E", "UTF-8", "-l", usr / ManualPage});
+    EXPECT_EQ(manual.exitCode, 0) << manual.output;
+    EXPECT_NE(manual.output.find("dreloT - mine-clearing puzzle game"), std::string::npos) << manual.output;
+    EXPECT_EQ(manual.output.find("warning"), std::string::npos) << manual.output;
 
     const Ran desktop = run({"desktop-file-validate", usr / DesktopEntry});
     EXPECT_EQ(desktop.exitCode, 0) << desktop.output;
@@ -97,8 +112,10 @@ TEST(Installing, PutsTheProgramItsEntryIconsAndMetainfoWhereTheDesktopLooks)
     EXPECT_EQ(entry["Icon"], "dreloT");
     EXPECT_EQ(entry["Categories"], "Game;LogicGame;");
 
-    const Ran metainfo = run({"appstreamcli", "validate", "--no-net", usr / Metainfo});
+    const Ran metainfo = run({"appstreamcli", "validate", "--no-net", "--strict", usr / Metainfo});
     EXPECT_EQ(metainfo.exitCode, 0) << metainfo.output;
+    // The validator does not ask for a licence; the project has one.
+    EXPECT_NE(contentsOf(usr / Metainfo).find("<project_license>MIT</project_license>"), std::string::npos);
 
     for (int scale : IconScales) {
         SCOPED_TRACE(iconPath(scale));
@@ -108,7 +125,7 @@ TEST(Installing, PutsTheProgramItsEntryIconsAndMetainfoWhereTheDesktopLooks)
     }
 }
 
-TEST(Packaging, MakesADebianPackageOfTheTreeThatNeedsTheQtRuntime)
+TEST(Packaging, MakesADebianPackageThatLintianAcceptsAndThatNeedsTheQtRuntime)
 {
     TempDir out;
     const Ran cpack = run({CPACK_PROGRAM, "--config", std::string(BUILD_DIR) + "/CPackConfig.cmake", "-B", out.path()});
@@ -120,19 +137,34 @@ TEST(Packaging, MakesADebianPackageOfTheTreeThatNeedsTheQtRuntime)
     ASSERT_EQ(debs.size(), 1u) << cpack.output;
     EXPECT_EQ(debs[0].filename().string().rfind("dreloT_1.0.0.1_", 0), 0u) << debs[0];
 
-    const Ran contents = run({"dpkg-deb", "-c", debs[0]});
-    ASSERT_EQ(contents.exitCode, 0) << contents.output;
-    std::vector<std::string> expected = {"bin/dreloT", DesktopEntry, Metainfo};
+    TempDir tree;
+    const Ran unpack = run({"dpkg-deb", "-x", debs[0], tree.path()});
+    ASSERT_EQ(unpack.exitCode, 0) << unpack.output;
+    const fs::path usr = fs::path(tree.path()) / "usr";
+    std::vector<std::string> expected = {"games/dreloT", DesktopEntry, Metainfo, ManualPage,
+                                         "share/doc/drelot/changelog.gz", "share/doc/drelot/copyright"};
     for (int scale : IconScales)
         expected.push_back(iconPath(scale));
     for (const std::string& file : expected)
-        EXPECT_NE(contents.output.find(" ./usr/" + file + "\n"), std::string::npos) << file << " missing";
+        EXPECT_TRUE(fs::is_regular_file(usr / file)) << file << " missing";
+    EXPECT_FALSE(fs::exists(usr / "bin")) << "Debian keeps games in /usr/games";
+    const std::string copyright = contentsOf(usr / "share/doc/drelot/copyright");
+    EXPECT_NE(copyright.find("Copyright: 2026 The DreloT developers\nLicense: Expat\n"), std::string::npos) << copyright;
 
-    const Ran fields = run({"dpkg-deb", "-f", debs[0], "Package", "Version", "Depends"});
+    // Debian's own checker: no error, no warning, nor any of its milder notes.
+    const Ran lintian = run({"lintian", "--info", "--pedantic", "--fail-on", "error,warning,info,pedantic", debs[0]});
+    EXPECT_EQ(lintian.exitCode, 0) << lintian.output;
+    for (const char* level : {"\nE: ", "\nW: ", "\nI: ", "\nP: "})
+        EXPECT_EQ(("\n" + lintian.output).find(level), std::string::npos) << lintian.output;
+
+    const Ran fields = run({"dpkg-deb", "-f", debs[0], "Package", "Version", "Depends", "Suggests"});
     ASSERT_EQ(fields.exitCode, 0) << fields.output;
     EXPECT_NE(fields.output.find("Package: drelot\n"), std::string::npos) << fields.output;
     EXPECT_NE(fields.output.find("Version: 1.0.0.1\n"), std::string::npos) << fields.output;
     // Computed from the libraries the program links, not written by hand.
     for (const char* library : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6"})
         EXPECT_NE(fields.output.find(std::string(library) + " (>="), std::string::npos) << fields.output;
+    EXPECT_NE(fields.output.find("libxcb1"), std::string::npos) << fields.output;
+    // Wayland itself only where a session has no X display.
+    EXPECT_NE(fields.output.find("Suggests: qt6-wayland\n"), std::string::npos) << fields.output;
 }

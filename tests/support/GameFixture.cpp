@@ -5,6 +5,8 @@
 #include "platform/Random.h"
 #include "resources/Sprites.h"
 
+#include <algorithm>
+
 void GameTest::SetUp()
 {
     app = std::make_unique<TApplication>();
@@ -61,17 +63,18 @@ void GameTest::ReleaseAt(TMouseButton button, int col, int row)
     Form1->MouseUp(button, 0, col * 16 + 5, PanelHeight + row * 16 + 5);
 }
 
-void GameTest::SetBoard(int level, std::initializer_list<const char*> rows)
+void GameTest::SetBoard(int level, const std::vector<std::string>& rows)
 {
     SetMines(level, {});
     int row = 0;
-    for (const char* line : rows) {
-        for (int col = 0; line[col] != '\0'; ++col) {
+    for (const std::string& line : rows) {
+        for (int col = 0; col < static_cast<int>(line.size()); ++col) {
             TCell& cell = Board->grid[row][col];
-            const char c = line[col];
+            const char c = line[static_cast<std::size_t>(col)];
             cell.mine = (c == '*' || c == 'M' || c == 'Q') ? 1 : 0;
             if (c == 'F' || c == 'M') {
                 cell.mark = markFlag;
+                ++Board->flagsPlaced;
                 Board->CopyTile(tileFlag, col, row);
             } else if (c == '?' || c == 'Q') {
                 cell.mark = markQuestion;
@@ -80,6 +83,8 @@ void GameTest::SetBoard(int level, std::initializer_list<const char*> rows)
         }
         ++row;
     }
+    Form1->DrawNumber(std::max(0, Levels[level].mines - Board->flagsPlaced), 3, Form1->Image1->Canvas());
+    Form1->Image1->Repaint();
     Board->Repaint();
 }
 

@@ -26,8 +26,8 @@ protected:
     // Starts a game at the level laid out by a map, one string per row:
     // '*' a mine, 'F' a flag, '?' a question mark ('M' a flagged mine, 'Q' a
     // question-marked mine), anything else an empty cell. Marks get their
-    // tiles, as marking would have painted them.
-    void SetBoard(int level, std::initializer_list<const char*> rows);
+    // tiles and flags their count, as marking would have left them.
+    void SetBoard(int level, const std::vector<std::string>& rows);
     // The board picture as a map: '#' covered, '.' opened, '1'..'8' opened with
     // that count, '*' mine, 'X' exploded mine, 'W' wrong flag, 'F' flag,
     // '?' question mark, '!' anything else.
