@@ -12,7 +12,7 @@ namespace {
 const char* const blank = "..........";
 const char* const covered = "##########";
 const char* const closed = "----------";
-const char* const open = "oooooooooo";
+const char* const allOpen = "oooooooooo";
 
 // A beginner's ten rows: the given ones, then rest.
 Map Rows(Map top, const char* rest)
@@ -41,12 +41,12 @@ TEST_F(OpeningTest, APressOpensTheCellAndFloodsItsEmptyArea)
          Rows({"...2######", "...3######", "2335######"}, covered), Rows({"ooo-------", "ooo-------"}, closed)},
         {"a numbered cell floods every empty neighbour",
          {"*........."}, 1, 1,
-         Rows({"#1........", "11........"}, blank), Rows({"--oooooooo", "-ooooooooo"}, open)},
+         Rows({"#1........", "11........"}, blank), Rows({"--oooooooo", "-ooooooooo"}, allOpen)},
         // (3, 1) borders no empty cell but the pressed one, so only the
         // flood's way back into the pressed cell paints its count.
         {"the pressed cell's numbered neighbours are painted when the flood comes back",
          {"..***.....", "....*....."}, 2, 2,
-         Rows({".1###2....", ".124#2....", "...111...."}, blank), Rows({"o-----oooo", "o-----oooo", "ooo---oooo"}, open)},
+         Rows({".1###2....", ".124#2....", "...111...."}, blank), Rows({"o-----oooo", "o-----oooo", "ooo---oooo"}, allOpen)},
         {"an empty cell with no empty neighbour opens alone",
          {blank, blank, blank, "...*.*.*..", blank, "...*...*..", blank, "...*.*.*.."}, 5, 5,
          Rows({covered, covered, covered, covered, covered, "#####.####"}, covered),
