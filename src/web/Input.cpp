@@ -19,6 +19,11 @@ struct Press {
     int window = -1;  // the window the left button holds, or -1
 } capture;
 
+// The window where each button (left, middle, right) went down, or -1: as
+// on the desktop, a release goes where its press went, and a release whose
+// press went elsewhere on the page goes nowhere.
+int pressedIn[3] = {-1, -1, -1};
+
 struct Touch {
     int window = -1;
     long id = 0;
@@ -71,12 +76,20 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*)
     const auto button = gameButton(e->button);
     if (!button)
         return EM_FALSE;
+    const bool down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
     int x = 0;
     int y = 0;
-    FormWindow* window = target(e->clientX, e->clientY, x, y);
+    FormWindow* window = nullptr;
+    if (down) {
+        window = target(e->clientX, e->clientY, x, y);
+        pressedIn[e->button] = window ? window->id() : -1;
+    } else if (const int id = capture.window >= 0 ? capture.window : pressedIn[e->button]; id >= 0) {
+        drelot_window_point(id, e->clientX, e->clientY, &x, &y);
+        window = FormWindow::byId(id);
+        pressedIn[e->button] = -1;
+    }
     if (!window)
         return EM_FALSE;
-    const bool down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
     if (*button == TMouseButton::mbLeft)
         capture.window = down ? window->id() : -1;
     deliver(*window, down, *button, gameShift(*e), x, y);

@@ -93,7 +93,8 @@ test('a left press holds the pointer: its release outside the canvas still reach
     await game.page.mouse.move(p.x, p.y);
     await game.page.mouse.down({ button: LEFT });
     const held = await game.lookUntil((l) => l.board[4][4] !== '#');
-    if (held.face === FaceSad) {
+    // A mine under the first press loses at once: deal again.
+    if (held.board[4][4] === 'X') {
       await game.page.mouse.up({ button: LEFT });
       await game.page.keyboard.press('F2');
       continue;
