@@ -5,7 +5,7 @@
 
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
-#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 

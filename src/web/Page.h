@@ -21,8 +21,6 @@ void drelot_window_button(int id, int index, const char* caption, int left, int 
 int drelot_window_at(int clientX, int clientY, int* x, int* y);
 // A point of the page in a window's client pixels, wherever it lies.
 void drelot_window_point(int id, int clientX, int clientY, int* x, int* y);
-// A canvas's CSS pixels per client pixel, times 1000.
-int drelot_window_scale(int id);
 void drelot_dialog_open(int id);
 void drelot_dialog_close(int id);
 // One menu item under the bar (parent -1) or under another item; its

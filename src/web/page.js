@@ -260,11 +260,6 @@ mergeInto(LibraryManager.library, {
     HEAP32[y >> 2] = Math.floor((clientY - r.top) * c.height / r.height);
   },
 
-  drelot_window_scale: function (id) {
-    var c = DrelotPage.windows[id].canvas;
-    return Math.round(c.getBoundingClientRect().width * 1000 / c.width);
-  },
-
   drelot_dialog_open: function (id) {
     var w = DrelotPage.windows[id];
     DrelotPage.closeMenu(false);
