@@ -3,12 +3,7 @@
 // is compared with, since an event that costs less than one paint of the
 // picture it changes can never be what makes the game feel slow.
 
-#include "ManualScheduler.h"
-#include "board/Plansza.h"
-#include "platform/Application.h"
-#include "platform/Random.h"
-#include "window/AboutBox.h"
-#include "window/MainForm.h"
+#include "GameEvents.h"
 
 #include <QApplication>
 #include <QImage>
@@ -24,31 +19,6 @@
 #include <vector>
 
 namespace {
-
-// The game as the program starts it, headless, its clock turned by hand.
-struct THeadlessGame {
-    TManualScheduler clock;
-    TApplication app;
-    THeadlessGame()
-    {
-        app.SetTitle("DreloT");
-        app.CreateForm(Form1);
-        app.CreateForm(AboutBox);
-        Rng::SetSeed(12345);
-    }
-};
-
-constexpr TMouseButton Left = TMouseButton::mbLeft;
-constexpr TMouseButton Right = TMouseButton::mbRight;
-
-void ChooseLevel(int level)
-{
-    TMenuItem* const items[] = {Form1->Pocztkujacy1, Form1->redniozaawansowany1, Form1->Ekspert1};
-    items[level]->Click();
-}
-
-int CellX(int col) { return col * 16 + 5; }
-int CellY(int row) { return PanelHeight + row * 16 + 5; }
 
 // Times one call of event per iteration; prepare runs untimed before it.
 template <class Prepare, class Event>
@@ -78,18 +48,6 @@ void LevelChange(benchmark::State& state)
     TimeEach(state, [other] { ChooseLevel(other); }, [level] { ChooseLevel(level); });
 }
 
-// The largest flood a real layout allows: every mine packed into the last
-// rows, the press in the far corner, so that all the rest opens at once.
-void LayPackedMines()
-{
-    const TLevel& level = Board->Level();
-    Board->gameOver = 0;
-    Board->grid = TGrid(level.cols, level.rows);
-    const int cells = level.cols * level.rows;
-    for (int i = cells - level.mines; i < cells; ++i)
-        Board->grid[i / level.cols][i % level.cols].mine = 1;
-}
-
 void FloodPress(benchmark::State& state)
 {
     ChooseLevel(static_cast<int>(state.range(0)));
@@ -111,20 +69,11 @@ void FloodPress(benchmark::State& state)
 void LosingPress(benchmark::State& state)
 {
     ChooseLevel(static_cast<int>(state.range(0)));
-    const TLevel& level = Board->Level();
-    for (int i = 0; i < level.mines / 2; ++i)
-        Form1->MouseDown(Right, 0, CellX(i % level.cols), CellY(i / level.cols));
     int mineCol = 0;
     int mineRow = 0;
-    while (Board->grid[mineRow][mineCol].mine == 0 || Board->grid[mineRow][mineCol].mark != markNone) {
-        mineCol = (mineCol + 1) % level.cols;
-        mineRow += mineCol == 0 ? 1 : 0;
-    }
-    TimeEach(state, [&] {
-        Form1->MouseUp(Left, 0, CellX(mineCol), CellY(mineRow));
-        Board->gameOver = 0;
-        Board->grid[mineRow][mineCol].opened = 0;
-    }, [&] { Form1->MouseDown(Left, 0, CellX(mineCol), CellY(mineRow)); });
+    FlagFirstCellsAndFindMine(mineCol, mineRow);
+    TimeEach(state, [&] { TakeBackLoss(mineCol, mineRow); },
+             [&] { Form1->MouseDown(Left, 0, CellX(mineCol), CellY(mineRow)); });
     Form1->MouseUp(Left, 0, CellX(mineCol), CellY(mineRow));
     Form1->Nowa1->Click();
 }

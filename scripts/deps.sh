@@ -44,6 +44,11 @@ drelot_check_cmake() {
     fi
 }
 
+# The browser build and its tests: emscripten (with Node), GoogleTest's
+# sources for the core's tests, and Chromium for the end-to-end suite (npm
+# comes with some builds of Node; scripts/parts/web.sh adds Debian's if not).
+drelot_web_packages=(emscripten googletest nodejs chromium)
+
 drelot_installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }

@@ -1,11 +1,13 @@
-// DreloT: the program's entry on the Qt desktop.
+// DreloT: the program's entry.
 
+#include "platform/Application.h"
 #include "qt/QtHost.h"
 #include "window/Program.h"
 
 int main(int argc, char** argv)
 {
     QtHost host(argc, argv);
-    RunProgram(host);
+    TApplication application(&host);
+    RunProgram();
     return 0;
 }

@@ -4,9 +4,8 @@
 #include "MainForm.h"
 #include "platform/Application.h"
 
-void RunProgram(TApplicationHost& host)
+void RunProgram()
 {
-    TApplication application(&host);
     Application->Initialize();
     Application->SetTitle("DreloT");
     Application->CreateForm(Form1);

@@ -1,8 +1,6 @@
 #pragma once
 
-class TApplicationHost;
-
-// The program's start, the same on every desktop: the application titled
-// "DreloT", the main window, the about box made hidden, then events until
-// the main window closes. Each host's entry makes its host and calls this.
-void RunProgram(TApplicationHost& host);
+// The program's start, the same on every host: once the host's application
+// object exists, title it, create the main window and the about box, and
+// run until the main window closes (or, in a page, hand the events to it).
+void RunProgram();

@@ -2,6 +2,7 @@
 
 #include "Process.h"
 #include "XServer.h"
+#include "support/ClientReader.h"
 
 #include <set>
 #include <string>
@@ -34,8 +35,6 @@ struct Look {
     int cellX(int col) const { return window.left + col * CellSize + CellSize / 2; }
     int cellY(int row) const { return window.top + clientTop + PanelHeight + row * CellSize + CellSize / 2; }
 };
-
-using Cell = std::pair<int, int>;  // column, row
 
 // The built game, started as a user starts it on the test's display, with a
 // home and XDG folders of its own that start empty.
@@ -114,8 +113,3 @@ private:
 // Left presses on covered cells in reading order, each waited for, until a
 // mine goes off and the face turns sad. Throws if no mine goes off.
 std::set<Cell> playUntilLoss(GameOnScreen& game);
-
-// What a lost board breaks of the game's rules, given the cells pressed
-// and the level's number of mines; empty when it keeps them all.
-std::vector<std::string> lossRuleBreaks(const std::vector<std::string>& board, const std::set<Cell>& pressed,
-                                        int mines);

@@ -1,0 +1,66 @@
+// The game's heaviest events, each timed alone at every level, with nothing
+// but the core and the standard library: built natively and with em++, so
+// that the same events compare between the native core and WebAssembly.
+// Prints one line per event and level: the median and the fastest run in
+// microseconds.
+
+#include "GameEvents.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int Runs = 301;
+
+// Times event once per run, prepare untimed before each.
+void Time(const char* name, int level, const std::function<void()>& prepare, const std::function<void()>& event)
+{
+    std::vector<double> us;
+    for (int i = 0; i < Runs; ++i) {
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        event();
+        const auto end = std::chrono::steady_clock::now();
+        us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    std::sort(us.begin(), us.end());
+    std::printf("%-14s %d %10.2f %10.2f\n", name, level, us[us.size() / 2], us.front());
+}
+
+void TimeLevel(int level)
+{
+    // From another level, so that the window changes size too.
+    const int other = level == 0 ? 2 : 0;
+    Time("level_change", level, [other] { ChooseLevel(other); }, [level] { ChooseLevel(level); });
+
+    ChooseLevel(level);
+    Time("largest_flood", level, [] {
+        Form1->MouseUp(Left, 0, CellX(0), CellY(0));
+        LayPackedMines();
+    }, [] { Form1->MouseDown(Left, 0, CellX(0), CellY(0)); });
+    Form1->MouseUp(Left, 0, CellX(0), CellY(0));
+
+    ChooseLevel(level);
+    int mineCol = 0;
+    int mineRow = 0;
+    FlagFirstCellsAndFindMine(mineCol, mineRow);
+    Time("losing_press", level, [&] { TakeBackLoss(mineCol, mineRow); },
+         [&] { Form1->MouseDown(Left, 0, CellX(mineCol), CellY(mineRow)); });
+    Form1->MouseUp(Left, 0, CellX(mineCol), CellY(mineRow));
+    Form1->Nowa1->Click();
+}
+
+}  // namespace
+
+int main()
+{
+    THeadlessGame game;
+    std::printf("%-14s %s %10s %10s\n", "event", "level", "median_us", "fastest_us");
+    for (int level = 0; level < 3; ++level)
+        TimeLevel(level);
+    return 0;
+}

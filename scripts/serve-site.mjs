@@ -1,0 +1,48 @@
+// Serves a folder of static files on 127.0.0.1 at a free port: the browser
+// site for `scripts/play web` and for the browser tests. Nothing but GET and
+// HEAD of the files in the folder.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.ico': 'image/vnd.microsoft.icon',
+};
+
+// Resolves to { server, url, requests }; requests lists every path asked for.
+export function serveSite(dir) {
+  const root = resolve(dir);
+  const requests = [];
+  const server = createServer(async (req, res) => {
+    const path = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
+    requests.push(path);
+    const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
+    if ((req.method !== 'GET' && req.method !== 'HEAD') || !file.startsWith(root + sep)) {
+      res.writeHead(404).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      res.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
+                           'Cache-Control': 'no-store' });
+      res.end(req.method === 'HEAD' ? undefined : body);
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  return new Promise((done) => {
+    server.listen(0, '127.0.0.1', () => {
+      done({ server, url: `http://127.0.0.1:${server.address().port}/`, requests });
+    });
+  });
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+  const { url } = await serveSite(process.argv[2] || '.');
+  console.log(`DreloT is served at ${url} (Ctrl+C stops it)`);
+}

@@ -1,0 +1,162 @@
+#include "FormWindow.h"
+
+#include "Page.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+#include <map>
+
+namespace {
+
+std::map<int, FormWindow*>& windows()
+{
+    static std::map<int, FormWindow*> all;
+    return all;
+}
+
+// A modal showing keeps the page's events flowing (the clock goes on
+// ticking) while the game's code waits here for the box to close.
+EM_ASYNC_JS(void, drelot_dialog_wait, (int id), {
+    await new Promise(resolve => { DrelotPage.windows[id].resume = resolve; });
+});
+
+}  // namespace
+
+FormWindow::FormWindow(TForm& form, int id, bool dialog) : owner(form), number(id)
+{
+    windows()[id] = this;
+    drelot_window_new(id, dialog, form.Caption.c_str());
+    createButtons(form);
+    // The form paints its labels into its picture; screen readers get their
+    // texts from the canvas.
+    std::string texts;
+    for (const std::string& caption : LabelCaptions(form))
+        texts += (texts.empty() ? "" : "\n") + caption;
+    if (!texts.empty())
+        drelot_window_describe(id, texts.c_str());
+    ClientSizeChanged();
+}
+
+FormWindow::~FormWindow()
+{
+    windows().erase(number);
+}
+
+FormWindow* FormWindow::byId(int id)
+{
+    const auto it = windows().find(id);
+    return it == windows().end() ? nullptr : it->second;
+}
+
+void FormWindow::createButtons(TWinControl& parent)
+{
+    for (TControl* control : parent.Controls()) {
+        if (auto* button = dynamic_cast<TButton*>(control)) {
+            const TRect r = button->ClientRectOnForm();
+            drelot_window_button(number, static_cast<int>(buttons.size()), button->Caption.c_str(), r.left, r.top,
+                                 r.width, r.height, button->Default);
+            buttons.push_back(button);
+        } else if (auto* container = dynamic_cast<TWinControl*>(control)) {
+            createButtons(*container);
+        }
+    }
+}
+
+void FormWindow::pointerAt(int x, int y)
+{
+    const bool hand = owner.CursorAt(x, y) == TCursor::crHandPoint;
+    if (hand != handCursor)
+        drelot_window_cursor(number, hand);
+    handCursor = hand;
+}
+
+void FormWindow::clickButton(int index)
+{
+    if (index >= 0 && index < static_cast<int>(buttons.size()))
+        buttons[index]->Click();
+}
+
+void FormWindow::ClientSizeChanged()
+{
+    drelot_window_size(number, owner.ClientWidth(), owner.ClientHeight());
+    if (visible)
+        paint(owner.ClientPicture().Bounds());
+}
+
+void FormWindow::AreaChanged(const TRect& area)
+{
+    if (visible)
+        paint(area);
+}
+
+// The canvas takes RGBA rows without padding; the form keeps RGB rows
+// padded to four bytes.
+void FormWindow::paint(const TRect& area)
+{
+    const TBitmap& picture = owner.ClientPicture();
+    const TRect r = area.Intersected(picture.Bounds());
+    if (r.IsEmpty())
+        return;
+    rgba.resize(static_cast<std::size_t>(r.width) * r.height * 4);
+    std::uint8_t* out = rgba.data();
+    for (int y = r.top; y < r.top + r.height; ++y) {
+        const std::uint8_t* in = picture.Bits() + static_cast<std::size_t>(y) * picture.BytesPerLine() + r.left * 3;
+        for (int x = 0; x < r.width; ++x, in += 3, out += 4) {
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
+            out[3] = 255;
+        }
+    }
+    drelot_window_paint(number, r.left, r.top, r.width, r.height, rgba.data());
+}
+
+void FormWindow::Show()
+{
+    visible = true;
+    paint(owner.ClientPicture().Bounds());
+    drelot_window_show(number, 1);
+}
+
+void FormWindow::Hide()
+{
+    visible = false;
+    drelot_window_show(number, 0);
+}
+
+TModalResult FormWindow::ShowModal()
+{
+    modalResult = mrNone;
+    modal = true;
+    Show();
+    drelot_dialog_open(number);
+    drelot_dialog_wait(number);
+    modal = false;
+    Hide();
+    return modalResult;
+}
+
+void FormWindow::EndModal(TModalResult result)
+{
+    modalResult = result;
+    if (modal)
+        drelot_dialog_close(number);
+}
+
+// The page's buttons and the dialog's close button.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void drelot_button_click(int id, int index)
+{
+    if (FormWindow* window = FormWindow::byId(id))
+        window->clickButton(index);
+}
+
+EMSCRIPTEN_KEEPALIVE void drelot_window_close(int id)
+{
+    if (FormWindow* window = FormWindow::byId(id))
+        window->form().Close();
+}
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <cstdint>
+#include <vector>
+
+class TButton;
+
+// The page's window of a form: the main window stands on the page with its
+// caption and menu bar; a dialog is a modal <dialog> over the page. The
+// client area is a canvas that shows the form's picture, with a real button
+// over it for each of the form's buttons.
+class FormWindow : public TFormHandle {
+public:
+    FormWindow(TForm& form, int id, bool dialog);
+    ~FormWindow() override;
+
+    // The window with this number, or null.
+    static FormWindow* byId(int id);
+
+    TForm& form() { return owner; }
+    int id() const { return number; }
+    bool shown() const { return visible; }
+    void clickButton(int index);
+    // Shows the cursor that the control under a client pixel asks for.
+    void pointerAt(int x, int y);
+
+    void ClientSizeChanged() override;
+    void AreaChanged(const TRect& area) override;
+    void Show() override;
+    void Hide() override;
+    TModalResult ShowModal() override;
+    void EndModal(TModalResult result) override;
+
+private:
+    void paint(const TRect& area);
+    void createButtons(TWinControl& parent);
+
+    TForm& owner;
+    int number;
+    bool visible = false;
+    bool modal = false;
+    bool handCursor = false;
+    TModalResult modalResult = mrNone;
+    std::vector<TButton*> buttons;
+    std::vector<std::uint8_t> rgba;
+};

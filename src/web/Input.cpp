@@ -1,0 +1,204 @@
+#include "Input.h"
+
+#include "FormWindow.h"
+#include "Page.h"
+
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr double LongPressMs = 500;
+// A finger wobbles; beyond this many CSS pixels it is a drag, not a tap.
+constexpr long TouchSlop = 8;
+
+struct Press {
+    int window = -1;  // the window the left button holds, or -1
+} capture;
+
+// The window where each button (left, middle, right) went down, or -1: as
+// on the desktop, a release goes where its press went, and a release whose
+// press went elsewhere on the page goes nowhere.
+int pressedIn[3] = {-1, -1, -1};
+
+struct Touch {
+    int window = -1;
+    long id = 0;
+    long clientX = 0;
+    long clientY = 0;
+    long timer = 0;
+    bool done = false;  // a long press was delivered, or the touch moved
+} touch;
+
+std::optional<TMouseButton> gameButton(unsigned short button)
+{
+    switch (button) {
+    case 0:
+        return TMouseButton::mbLeft;
+    case 1:
+        return TMouseButton::mbMiddle;
+    case 2:
+        return TMouseButton::mbRight;
+    default:
+        return std::nullopt;
+    }
+}
+
+TShiftState gameShift(const EmscriptenMouseEvent& e)
+{
+    return (e.shiftKey ? ssShift : 0) | (e.altKey ? ssAlt : 0) | (e.ctrlKey ? ssCtrl : 0);
+}
+
+// Where a pointer event goes: the captured window, else the one under it.
+FormWindow* target(long clientX, long clientY, int& x, int& y)
+{
+    int id = capture.window;
+    if (id >= 0)
+        drelot_window_point(id, clientX, clientY, &x, &y);
+    else
+        id = drelot_window_at(clientX, clientY, &x, &y);
+    return FormWindow::byId(id);
+}
+
+void deliver(FormWindow& window, bool down, TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (down)
+        window.form().MouseDown(button, shift, x, y);
+    else
+        window.form().MouseUp(button, shift, x, y);
+}
+
+EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*)
+{
+    const auto button = gameButton(e->button);
+    if (!button)
+        return EM_FALSE;
+    const bool down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+    int x = 0;
+    int y = 0;
+    FormWindow* window = nullptr;
+    if (down) {
+        window = target(e->clientX, e->clientY, x, y);
+        pressedIn[e->button] = window ? window->id() : -1;
+    } else if (const int id = capture.window >= 0 ? capture.window : pressedIn[e->button]; id >= 0) {
+        drelot_window_point(id, e->clientX, e->clientY, &x, &y);
+        window = FormWindow::byId(id);
+        pressedIn[e->button] = -1;
+    }
+    if (!window)
+        return EM_FALSE;
+    if (*button == TMouseButton::mbLeft)
+        capture.window = down ? window->id() : -1;
+    deliver(*window, down, *button, gameShift(*e), x, y);
+    return EM_TRUE;
+}
+
+EM_BOOL onMove(int, const EmscriptenMouseEvent* e, void*)
+{
+    int x = 0;
+    int y = 0;
+    if (FormWindow* window = target(e->clientX, e->clientY, x, y))
+        window->pointerAt(x, y);
+    return EM_FALSE;
+}
+
+void cancelLongPress()
+{
+    if (touch.timer)
+        emscripten_clear_timeout(touch.timer);
+    touch.timer = 0;
+}
+
+void tapAt(TMouseButton button)
+{
+    FormWindow* window = FormWindow::byId(touch.window);
+    if (!window)
+        return;
+    int x = 0;
+    int y = 0;
+    drelot_window_point(touch.window, touch.clientX, touch.clientY, &x, &y);
+    deliver(*window, true, button, 0, x, y);
+    deliver(*window, false, button, 0, x, y);
+}
+
+void onLongPress(void*)
+{
+    touch.timer = 0;
+    if (touch.done || touch.window < 0)
+        return;
+    touch.done = true;
+    tapAt(TMouseButton::mbRight);
+}
+
+const EmscriptenTouchPoint* ourTouch(const EmscriptenTouchEvent& e)
+{
+    for (int i = 0; i < e.numTouches; ++i)
+        if (e.touches[i].identifier == touch.id && e.touches[i].isChanged)
+            return &e.touches[i];
+    return nullptr;
+}
+
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data)
+{
+    const int id = static_cast<FormWindow*>(data)->id();
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+        // A second finger ends the first one's tap or long press.
+        if (touch.window >= 0) {
+            cancelLongPress();
+            touch.done = true;
+            return EM_TRUE;
+        }
+        const EmscriptenTouchPoint& p = e->touches[0];
+        touch = Touch{id, p.identifier, p.clientX, p.clientY, 0, false};
+        touch.timer = emscripten_set_timeout(&onLongPress, LongPressMs, nullptr);
+        return EM_TRUE;
+    }
+    const EmscriptenTouchPoint* p = ourTouch(*e);
+    if (!p)
+        return EM_TRUE;
+    if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+        if (std::labs(p->clientX - touch.clientX) > TouchSlop || std::labs(p->clientY - touch.clientY) > TouchSlop) {
+            cancelLongPress();
+            touch.done = true;
+        }
+        return EM_TRUE;
+    }
+    cancelLongPress();
+    if (type == EMSCRIPTEN_EVENT_TOUCHEND && !touch.done)
+        tapAt(TMouseButton::mbLeft);
+    if (e->numTouches <= 1)
+        touch = Touch{};
+    return EM_TRUE;
+}
+
+}  // namespace
+
+namespace Input {
+
+void start()
+{
+    const char* page = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+    emscripten_set_mousedown_callback(page, nullptr, EM_FALSE, onMouse);
+    emscripten_set_mouseup_callback(page, nullptr, EM_FALSE, onMouse);
+    emscripten_set_mousemove_callback(page, nullptr, EM_FALSE, onMove);
+}
+
+void watchTouch(FormWindow& window)
+{
+    const std::string canvas = "#drelot-canvas-" + std::to_string(window.id());
+    emscripten_set_touchstart_callback(canvas.c_str(), &window, EM_FALSE, onTouch);
+    emscripten_set_touchmove_callback(canvas.c_str(), &window, EM_FALSE, onTouch);
+    emscripten_set_touchend_callback(canvas.c_str(), &window, EM_FALSE, onTouch);
+    emscripten_set_touchcancel_callback(canvas.c_str(), &window, EM_FALSE, onTouch);
+}
+
+void stop()
+{
+    cancelLongPress();
+    emscripten_html5_remove_all_event_listeners();
+}
+
+}  // namespace Input

@@ -1,0 +1,34 @@
+#pragma once
+
+// The page's side of the host (page.js): the few things C++ cannot do
+// through emscripten's own APIs, such as making page elements. Windows are
+// numbered by the host; every text is UTF-8.
+extern "C" {
+void drelot_page_title(const char* title);
+// A window: its caption above the menu bar (the main window) or a modal
+// dialog with a close button; its client area is a canvas.
+void drelot_window_new(int id, int dialog, const char* caption);
+void drelot_window_size(int id, int width, int height);
+// Puts RGBA pixels, width * height * 4 bytes, on the canvas at (x, y).
+void drelot_window_paint(int id, int x, int y, int width, int height, const unsigned char* rgba);
+void drelot_window_show(int id, int shown);
+void drelot_window_cursor(int id, int hand);
+// What screen readers read for a picture that holds text.
+void drelot_window_describe(int id, const char* text);
+void drelot_window_button(int id, int index, const char* caption, int left, int top, int width, int height,
+                          int isDefault);
+// The window under a point of the page, or -1; its client pixel in x and y.
+int drelot_window_at(int clientX, int clientY, int* x, int* y);
+// A point of the page in a window's client pixels, wherever it lies.
+void drelot_window_point(int id, int clientX, int clientY, int* x, int* y);
+void drelot_dialog_open(int id);
+void drelot_dialog_close(int id);
+// One menu item under the bar (parent -1) or under another item; its
+// caption comes in three pieces so that the access key can be underlined.
+void drelot_menu_item(int windowId, int parent, int id, const char* before, const char* key, const char* after,
+                      const char* shortcut, int checked, int line);
+void drelot_menu_check(int id, int checked);
+void drelot_open_address(const char* address);
+// The page that stands when the program has ended.
+void drelot_ended();
+}

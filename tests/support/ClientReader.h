@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Reads the main window's client area out of a picture of it (a screen grab
+// or a canvas), against the game's sheets. The client area's top-left
+// corner is at (0, top) of the picture.
+namespace ClientReader {
+
+inline constexpr int PanelHeight = 51;  // the status panel above the board
+inline constexpr int CellSize = 16;
+
+std::string Counter(const TBitmap& picture, int top);
+std::string Clock(const TBitmap& picture, int top, int clientWidth);
+// The face sheet's x of the face shown (FaceSmile, FaceOh, FaceSad), or -1.
+int Face(const TBitmap& picture, int top, int clientWidth);
+// The board, one string per row: '#' covered, '.' opened, '1'..'8' opened
+// with that count, '*' mine, 'X' exploded mine, 'W' wrong flag, 'F' flag,
+// '?' question mark, '!' anything else.
+std::vector<std::string> Board(const TBitmap& picture, int top, int cols, int rows);
+
+}  // namespace ClientReader
+
+using Cell = std::pair<int, int>;  // column, row
+
+// What a lost board breaks of the game's rules, given the cells pressed
+// and the level's number of mines; empty when it keeps them all.
+std::vector<std::string> lossRuleBreaks(const std::vector<std::string>& board, const std::set<Cell>& pressed,
+                                        int mines);

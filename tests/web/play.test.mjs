@@ -1,0 +1,178 @@
+// Playing with real mouse and touch input: losing, marking, the capture of
+// a left press, taps and long presses.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { FaceOh, FaceSad, FaceSmile, Game, LEFT, RIGHT, allCovered, lossRuleBreaks, sleep, startBrowser }
+  from './support/game.mjs';
+
+let env;
+before(async () => { env = await startBrowser(); });
+after(async () => { await env.close(); });
+
+// Whether anything opened beyond the cells pressed.
+function floodOpened(board, pressed) {
+  return board.some((line, row) => [...line].some((c, col) =>
+    c === '.' && !pressed.some(([pc, pr]) => pc === col && pr === row)));
+}
+
+test('a loss shows every mine with true counts and whole floods, and stops the clock', async () => {
+  const game = await Game.open(env);
+  for (const level of [{ item: 'KeyP', mines: 10 }, { item: 'KeyE', mines: 99 }]) {
+    await game.menu('KeyG', level.item);
+    // A loss before anything floods tells little: deal again until one does.
+    for (let deal = 1; ; ++deal) {
+      assert.ok(deal <= 30, 'no game flooded before its loss');
+      let shown = await game.lookUntil((l) => allCovered(l) && l.counter === String(1000 + level.mines).slice(1));
+      const cols = shown.board[0].length;
+      const rows = shown.board.length;
+      // Two flags that the loss must sort into right and wrong ones.
+      await game.click(RIGHT, cols - 1, rows - 1);
+      await game.click(RIGHT, cols - 2, rows - 1);
+      const twoFlagged = String(1000 + level.mines - 2).slice(1);
+      assert.equal((await game.lookUntil((l) => l.counter === twoFlagged)).counter, twoFlagged);
+      const pressed = await game.playUntilLoss();
+      shown = await game.lookUntil((l) => l.face === FaceSad);
+      if (!floodOpened(shown.board, pressed)) {
+        await game.page.keyboard.press('F2');
+        continue;
+      }
+      assert.deepEqual(lossRuleBreaks(shown.board, pressed, level.mines), [], shown.board.join('\n'));
+      assert.equal(shown.face, FaceSad);
+      assert.equal(shown.counter, twoFlagged);
+      // The tick after the loss still counts (let it come, late as it may be
+      // on a busy machine); then the clock stays.
+      await sleep(2000);
+      const stopped = (await game.look()).clock;
+      assert.notEqual(stopped, '0000');
+      await sleep(2200);
+      assert.equal((await game.look()).clock, stopped, 'the clock runs on after the loss');
+      break;
+    }
+  }
+  game.assertQuiet();
+  await game.close();
+});
+
+test('flags and question marks drive the mine counter', async () => {
+  const game = await Game.open(env);
+  const steps = [
+    [RIGHT, [0, 0], 'F', '009'],
+    [RIGHT, [0, 0], '?', '010'],
+    [RIGHT, [0, 0], '#', '010'],
+  ];
+  // Ten flags bring the counter down to 000.
+  for (let col = 1; col < 10; ++col) steps.push([RIGHT, [col, 0], 'F', '00' + (10 - col)]);
+  steps.push(
+    [RIGHT, [0, 1], 'F', '000'],
+    [RIGHT, [1, 1], 'F', '000'],  // an eleventh stays at 000
+    [RIGHT, [1, 1], '?', '000'],  // ten flags are still on the board
+    [RIGHT, [0, 1], '?', '001'],
+    [LEFT, [5, 0], 'F', '001'],   // a flag keeps its cell shut
+  );
+  for (const [button, [col, row], shows, counter] of steps) {
+    await game.click(button, col, row);
+    const shown = await game.lookUntil((l) => l.board[row][col] === shows && l.counter === counter);
+    assert.equal(shown.board[row][col], shows, `press on (${col}, ${row})`);
+    assert.equal(shown.counter, counter, `press on (${col}, ${row})`);
+  }
+  const shown = await game.lookUntil((l) => l.clock !== '0000');
+  assert.equal(shown.board[0], '#FFFFFFFFF');
+  assert.equal(shown.board[1], '??########');
+  assert.equal(shown.face, FaceSmile);
+  assert.notEqual(shown.clock, '0000', 'marking did not start the clock');
+  game.assertQuiet();
+  await game.close();
+});
+
+test('a left press holds the pointer: its release outside the canvas still reaches the board', async () => {
+  const game = await Game.open(env);
+  for (let deal = 1; ; ++deal) {
+    assert.ok(deal <= 20, 'every first press hit a mine');
+    await game.lookUntil(allCovered);
+    const p = await game.cellPoint(4, 4);
+    await game.page.mouse.move(p.x, p.y);
+    await game.page.mouse.down({ button: LEFT });
+    const held = await game.lookUntil((l) => l.board[4][4] !== '#');
+    // A mine under the first press loses at once: deal again.
+    if (held.board[4][4] === 'X') {
+      await game.page.mouse.up({ button: LEFT });
+      await game.page.keyboard.press('F2');
+      continue;
+    }
+    assert.equal(held.face, FaceOh, 'surprised while the left button is down');
+    // Out of the canvas, past the window's frame, to the page's far corner.
+    const box = await game.canvasBox();
+    await game.page.mouse.move(box.x + box.width + 200, box.y + box.height + 150, { steps: 4 });
+    await game.page.mouse.up({ button: LEFT });
+    const released = await game.lookUntil((l) => l.face !== FaceOh);
+    assert.equal(released.face, FaceSmile, 'the release outside never reached the board');
+    break;
+  }
+  game.assertQuiet();
+  await game.close();
+});
+
+test('a tap opens a cell; a long press flags one without a surprised face; a moving touch does neither', async () => {
+  const game = await Game.open(env, { hasTouch: true });
+  const touch = game.page.touchscreen;
+  let p = await game.cellPoint(2, 3);
+  await touch.touchStart(p.x, p.y);
+  await sleep(250);
+  assert.equal((await game.look()).face, FaceSmile, 'a touch is not yet a press');
+  await sleep(500);
+  await touch.touchEnd();
+  let shown = await game.lookUntil((l) => l.board[3][2] === 'F');
+  assert.equal(shown.board[3][2], 'F');
+  assert.equal(shown.counter, '009');
+  assert.equal(shown.face, FaceSmile);
+
+  p = await game.cellPoint(7, 7);
+  await touch.touchStart(p.x, p.y);
+  await touch.touchMove(p.x + 30, p.y + 5);
+  await sleep(700);
+  await touch.touchEnd();
+  await sleep(200);
+  shown = await game.look();
+  assert.equal(shown.board[7][7], '#', 'a drag opened or marked a cell');
+  assert.equal(shown.board.join('').replace(/[#F]/g, ''), '');
+
+  p = await game.cellPoint(8, 1);
+  await touch.tap(p.x, p.y);
+  shown = await game.lookUntil((l) => l.board[1][8] !== '#');
+  assert.notEqual(shown.board[1][8], '#', 'the tap opened nothing');
+  assert.notEqual(shown.board[1][8], 'F');
+  game.assertQuiet();
+  await game.close();
+});
+
+test('a busy page gets one late tick for the periods it missed; the clock never runs ahead of time', async () => {
+  const game = await Game.open(env);
+  await game.click(RIGHT, 0, 0);  // a right press starts the clock too
+  const started = Date.now();
+  let shown = await game.lookUntil((l) => l.clock === '0001', 3000);
+  assert.equal(shown.clock, '0001');
+  // The page's thread is held for three and a half periods.
+  await game.page.evaluate(() => { const end = performance.now() + 3500; while (performance.now() < end); });
+  await sleep(300);
+  shown = await game.look();
+  assert.equal(shown.clock, '0002', 'missed periods were ticked one by one');
+  shown = await game.lookUntil((l) => l.clock === '0004', 3000);
+  const elapsed = (Date.now() - started) / 1000;
+  assert.equal(shown.clock, '0004');
+  assert.ok(4 <= elapsed, `the clock showed 0004 after ${elapsed} s`);
+  game.assertQuiet();
+  await game.close();
+});
+
+test('no context menu over the game: a right press on the board is the game\'s alone', async () => {
+  const game = await Game.open(env);
+  await game.page.evaluate(() => {
+    window.contextMenus = [];
+    addEventListener('contextmenu', (e) => window.contextMenus.push(e.defaultPrevented));
+  });
+  await game.click(RIGHT, 6, 6);
+  assert.equal((await game.lookUntil((l) => l.board[6][6] === 'F')).board[6][6], 'F');
+  assert.deepEqual(await game.page.evaluate(() => window.contextMenus), [true]);
+  game.assertQuiet();
+  await game.close();
+});

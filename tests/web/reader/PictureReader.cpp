@@ -1,0 +1,87 @@
+// The end-to-end suite's picture reading, for the browser tests under Node:
+// the same reading of the client area against the sprite sheets, and the
+// same rules of a lost board, as the desktop's end-to-end tests use.
+
+#include "support/ClientReader.h"
+#include "window/AboutBox.h"
+
+#include <emscripten/emscripten.h>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (char c : text)
+        out += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+    return out + "\"";
+}
+
+std::string list(const std::vector<std::string>& items)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i ? "," : "") + quoted(items[i]);
+    return out + "]";
+}
+
+std::string result;
+std::vector<unsigned char> pixels;
+
+}  // namespace
+
+extern "C" {
+
+// What the main window's canvas shows: RGBA rows of width x height pixels
+// in, {"counter", "clock", "face", "board"} as JSON out.
+EMSCRIPTEN_KEEPALIVE const char* drelot_read_client(const unsigned char* rgba, int width, int height)
+{
+    TBitmap picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p = rgba + (static_cast<std::size_t>(y) * width + x) * 4;
+            picture.SetPixel(x, y, TColor{p[0], p[1], p[2]});
+        }
+    const int cols = width / ClientReader::CellSize;
+    const int rows = (height - ClientReader::PanelHeight) / ClientReader::CellSize;
+    result = "{\"counter\":" + quoted(ClientReader::Counter(picture, 0)) +
+             ",\"clock\":" + quoted(ClientReader::Clock(picture, 0, width)) +
+             ",\"face\":" + std::to_string(ClientReader::Face(picture, 0, width)) +
+             ",\"board\":" + list(ClientReader::Board(picture, 0, cols, rows)) + "}";
+    return result.c_str();
+}
+
+// The rules a lost board breaks: its rows joined by new lines, the pressed
+// cells as "col,row" pairs joined by spaces, the level's mines; JSON out.
+EMSCRIPTEN_KEEPALIVE const char* drelot_loss_rule_breaks(const char* board, const char* pressed, int mines)
+{
+    std::vector<std::string> rows;
+    std::istringstream lines(board);
+    for (std::string line; std::getline(lines, line);)
+        rows.push_back(line);
+    std::set<Cell> cells;
+    std::istringstream pairs(pressed);
+    for (std::string pair; pairs >> pair;) {
+        const std::size_t comma = pair.find(',');
+        cells.insert({std::stoi(pair.substr(0, comma)), std::stoi(pair.substr(comma + 1))});
+    }
+    result = list(lossRuleBreaks(rows, cells, mines));
+    return result.c_str();
+}
+
+// The about box's picture as the core paints it: RGBA rows, 295 x 182.
+EMSCRIPTEN_KEEPALIVE const unsigned char* drelot_about_box_picture()
+{
+    TAboutBox box(nullptr);
+    const TBitmap& picture = box.ClientPicture();
+    pixels.clear();
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const TColor c = picture.Pixel(x, y);
+            pixels.insert(pixels.end(), {c.r, c.g, c.b, 255});
+        }
+    return pixels.data();
+}
+}
