@@ -90,19 +90,21 @@ void TForm::SetModalResult(TModalResult result)
 
 void TForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
-    TControl* target = captured ? captureTarget : ControlAt(x, y);
-    if (!captured && button == TMouseButton::mbLeft) {
+    // A left press takes the pointer afresh. One that comes while the
+    // pointer is held means that the left release was lost (another window
+    // took the pointer meanwhile): that stale hold must not misroute it.
+    if (button == TMouseButton::mbLeft) {
         captured = true;
-        captureTarget = target;
+        captureTarget = ControlAt(x, y);
     }
+    TControl* target = captured ? captureTarget : ControlAt(x, y);
     Deliver(target->OnMouseDown, target, button, shift, x, y);
 }
 
 void TForm::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
     TControl* target = captured ? captureTarget : ControlAt(x, y);
-    const bool click = button == TMouseButton::mbLeft && captured && target &&
-                       target->ClientRectOnForm().Contains(x, y);
+    const bool click = button == TMouseButton::mbLeft && captured && target;
     if (button == TMouseButton::mbLeft) {
         captured = false;
         captureTarget = nullptr;

@@ -190,4 +190,16 @@ TEST_F(AboutBoxPictureTest, TheLinksOwnReleaseEndsItsHold)
     EXPECT_EQ(opened.size(), 1u);
 }
 
+// A left press whose release never came (another window took the pointer)
+// leaves no hold behind: the next press holds for the control under it.
+TEST_F(AboutBoxPictureTest, ALostReleaseLeavesNoHoldBehind)
+{
+    const TPoint link = Inside(*box->Copyright);
+    const TPoint beside = Inside(*box->Comments);
+    box->MouseDown(TMouseButton::mbLeft, 0, link.x, link.y);
+    box->MouseDown(TMouseButton::mbLeft, 0, beside.x, beside.y);
+    box->MouseUp(TMouseButton::mbLeft, 0, link.x, link.y);
+    EXPECT_TRUE(opened.empty());
+}
+
 }  // namespace
