@@ -15,14 +15,12 @@ constexpr double LongPressMs = 500;
 // A finger wobbles; beyond this many CSS pixels it is a drag, not a tap.
 constexpr long TouchSlop = 8;
 
-struct Press {
-    int window = -1;  // the window the left button holds, or -1
-} capture;
-
 // The window where each button (left, middle, right) went down, or -1: as
 // on the desktop, a release goes where its press went, and a release whose
-// press went elsewhere on the page goes nowhere.
+// press went elsewhere on the page goes nowhere. The window of the left
+// button holds the pointer until the left release.
 int pressedIn[3] = {-1, -1, -1};
+int& captured = pressedIn[0];
 
 struct Touch {
     int window = -1;
@@ -55,7 +53,7 @@ TShiftState gameShift(const EmscriptenMouseEvent& e)
 // Where a pointer event goes: the captured window, else the one under it.
 FormWindow* target(long clientX, long clientY, int& x, int& y)
 {
-    int id = capture.window;
+    int id = captured;
     if (id >= 0)
         drelot_window_point(id, clientX, clientY, &x, &y);
     else
@@ -83,15 +81,13 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*)
     if (down) {
         window = target(e->clientX, e->clientY, x, y);
         pressedIn[e->button] = window ? window->id() : -1;
-    } else if (const int id = capture.window >= 0 ? capture.window : pressedIn[e->button]; id >= 0) {
+    } else if (const int id = captured >= 0 ? captured : pressedIn[e->button]; id >= 0) {
         drelot_window_point(id, e->clientX, e->clientY, &x, &y);
         window = FormWindow::byId(id);
         pressedIn[e->button] = -1;
     }
     if (!window)
         return EM_FALSE;
-    if (*button == TMouseButton::mbLeft)
-        capture.window = down ? window->id() : -1;
     deliver(*window, down, *button, gameShift(*e), x, y);
     return EM_TRUE;
 }
@@ -141,6 +137,25 @@ const EmscriptenTouchPoint* ourTouch(const EmscriptenTouchEvent& e)
     return nullptr;
 }
 
+// The finger that has just landed: the event lists the fingers already down too.
+const EmscriptenTouchPoint* landed(const EmscriptenTouchEvent& e)
+{
+    for (int i = 0; i < e.numTouches; ++i)
+        if (e.touches[i].isChanged)
+            return &e.touches[i];
+    return nullptr;
+}
+
+// Whether an end or cancel leaves no finger down: every finger it lists has
+// just been lifted.
+bool allLifted(const EmscriptenTouchEvent& e)
+{
+    for (int i = 0; i < e.numTouches; ++i)
+        if (!e.touches[i].isChanged)
+            return false;
+    return true;
+}
+
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data)
 {
     const int id = static_cast<FormWindow*>(data)->id();
@@ -151,26 +166,33 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data)
             touch.done = true;
             return EM_TRUE;
         }
-        const EmscriptenTouchPoint& p = e->touches[0];
-        touch = Touch{id, p.identifier, p.clientX, p.clientY, 0, false};
+        const EmscriptenTouchPoint* p = landed(*e);
+        if (!p)
+            return EM_TRUE;
+        touch = Touch{id, p->identifier, p->clientX, p->clientY, 0, false};
         touch.timer = emscripten_set_timeout(&onLongPress, LongPressMs, nullptr);
         return EM_TRUE;
     }
     const EmscriptenTouchPoint* p = ourTouch(*e);
-    if (!p)
-        return EM_TRUE;
     if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-        if (std::labs(p->clientX - touch.clientX) > TouchSlop || std::labs(p->clientY - touch.clientY) > TouchSlop) {
+        if (p && (std::labs(p->clientX - touch.clientX) > TouchSlop ||
+                  std::labs(p->clientY - touch.clientY) > TouchSlop)) {
             cancelLongPress();
             touch.done = true;
         }
         return EM_TRUE;
     }
-    cancelLongPress();
-    if (type == EMSCRIPTEN_EVENT_TOUCHEND && !touch.done)
-        tapAt(TMouseButton::mbLeft);
-    if (e->numTouches <= 1)
+    if (p) {
+        cancelLongPress();
+        if (type == EMSCRIPTEN_EVENT_TOUCHEND && !touch.done)
+            tapAt(TMouseButton::mbLeft);
+        touch.done = true;
+    }
+    // Whichever finger lifts last, the next touch starts afresh.
+    if (allLifted(*e)) {
+        cancelLongPress();
         touch = Touch{};
+    }
     return EM_TRUE;
 }
 

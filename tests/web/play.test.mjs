@@ -145,6 +145,31 @@ test('a tap opens a cell; a long press flags one without a surprised face; a mov
   await game.close();
 });
 
+test('two fingers make no tap, whichever lifts first, and the next tap still opens a cell', async () => {
+  const game = await Game.open(env, { hasTouch: true });
+  const cdp = await game.page.createCDPSession();
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const a = await game.cellPoint(2, 2);
+  const b = await game.cellPoint(6, 6);
+  const one = { x: a.x, y: a.y, id: 1 };
+  const two = { x: b.x, y: b.y, id: 2 };
+  await touch('touchStart', [one]);
+  await touch('touchStart', [one, two]);
+  await touch('touchMove', [two]);  // the first finger lifts, the second stays
+  await touch('touchEnd', []);
+  await sleep(700);
+  let shown = await game.look();
+  assert.equal(shown.board.join('').replace(/#/g, ''), '', 'two fingers opened or marked a cell');
+
+  const p = await game.cellPoint(8, 1);
+  await game.page.touchscreen.tap(p.x, p.y);
+  shown = await game.lookUntil((l) => l.board[1][8] !== '#');
+  assert.notEqual(shown.board[1][8], '#', 'the tap after two fingers opened nothing');
+  await cdp.detach();
+  game.assertQuiet();
+  await game.close();
+});
+
 test('a busy page gets one late tick for the periods it missed; the clock never runs ahead of time', async () => {
   const game = await Game.open(env);
   await game.click(RIGHT, 0, 0);  // a right press starts the clock too
