@@ -336,7 +336,7 @@ TModalResult FormWindow::ShowModal()
     // The dialog's own loop, as a modal dialog box runs it: keys go through
     // the dialog manager (Enter presses the default button), everything
     // else, the game's timers too, is dispatched as usual.
-    MSG message;
+    MSG message{};
     while (!modalResult) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got <= 0) {

@@ -50,7 +50,7 @@ void Win32Host::Run(TForm& mainForm)
     if (Application && Application->Terminated())
         return;
     auto* window = dynamic_cast<FormWindow*>(mainForm.Handle());
-    MSG message;
+    MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (window && window->translateAccelerator(message))
             continue;
