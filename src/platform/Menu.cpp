@@ -67,3 +67,10 @@ void TMainMenu::AssignAccessKeys()
 {
     root->AssignAccessKeys();
 }
+
+std::string ShortCutToText(TShortCut shortCut)
+{
+    if (shortCut >= VK_F1 && shortCut <= VK_F12)
+        return "F" + std::to_string(shortCut - VK_F1 + 1);
+    return {};
+}

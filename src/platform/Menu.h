@@ -14,6 +14,10 @@ inline constexpr TShortCut VK_F1 = 112;
 inline constexpr TShortCut VK_F2 = 113;
 inline constexpr TShortCut VK_F12 = 123;
 
+// The name a menu shows beside its item for a shortcut ("F2"); empty for
+// none.
+std::string ShortCutToText(TShortCut shortCut);
+
 // One item of a menu. Its check mark is its own: setting it never changes
 // another item's, whatever their group, and choosing an item does not check it.
 class TMenuItem : public TComponent {

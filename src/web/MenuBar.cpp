@@ -15,13 +15,6 @@ std::vector<TMenuItem*>& items()
     return all;
 }
 
-std::string shortcutName(TShortCut code)
-{
-    if (code >= VK_F1 && code <= VK_F12)
-        return "F" + std::to_string(code - VK_F1 + 1);
-    return {};
-}
-
 void addItem(int windowId, int parent, TMenuItem& item)
 {
     const int id = static_cast<int>(items().size());
@@ -33,7 +26,7 @@ void addItem(int windowId, int parent, TMenuItem& item)
     const std::string letter = key < 0 ? std::string() : caption.substr(split, 1);
     const std::string after = key < 0 ? std::string() : caption.substr(split + 1);
     drelot_menu_item(windowId, parent, id, before.c_str(), letter.c_str(), after.c_str(),
-                     shortcutName(item.ShortCut).c_str(), item.Checked(), item.IsLine());
+                     ShortCutToText(item.ShortCut).c_str(), item.Checked(), item.IsLine());
     item.OnChange = [id](TMenuItem& changed) { drelot_menu_check(id, changed.Checked()); };
     for (TMenuItem* child : item.Items())
         addItem(windowId, id, *child);

@@ -3,20 +3,11 @@
 #include "WideText.h"
 #include "platform/Menu.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
 
 constexpr WORD FirstId = 100;
-
-std::string shortcutName(TShortCut code)
-{
-    char name[8] = "";
-    if (code >= VK_F1 && code <= VK_F12)
-        std::snprintf(name, sizeof name, "F%d", code - VK_F1 + 1);
-    return name;
-}
 
 UINT checkFlag(const TMenuItem& item)
 {
@@ -59,7 +50,7 @@ void MenuBar::addItems(HMENU menu, TMenuItem& parent)
         const auto id = static_cast<WORD>(FirstId + items.size());
         items.push_back(item);
         std::string text = item->MarkedCaption();
-        if (const std::string key = shortcutName(item->ShortCut); !key.empty()) {
+        if (const std::string key = ShortCutToText(item->ShortCut); !key.empty()) {
             text += "\t" + key;
             shortcuts.push_back(ACCEL{FVIRTKEY, item->ShortCut, id});
         }

@@ -130,6 +130,14 @@ TEST(MenuTest, MarkedCaptionPutsTheMarkerBeforeTheAccessKeyAndDoublesAmpersands)
     }
 }
 
+TEST(MenuTest, ShortCutsAreNamedAsTheMenuShowsThem)
+{
+    const std::pair<TShortCut, const char*> cases[] = {
+        {VK_F1, "F1"}, {VK_F2, "F2"}, {VK_F12, "F12"}, {0, ""}, {'A', ""}, {VK_F12 + 1, ""}};
+    for (const auto& [shortCut, text] : cases)
+        EXPECT_EQ(ShortCutToText(shortCut), text) << shortCut;
+}
+
 TEST(MenuTest, CheckMarksNeverAffectEachOtherAndClickingDoesNotCheck)
 {
     TMainMenu menu(nullptr);
