@@ -24,9 +24,11 @@ void TForm::Resized()
             panel->SetBounds(0, top, Width(), panel->Height());
             top += panel->Height();
         }
-    InvalidateArea(BoundsRect());
+    // The window takes its new size first, so that the one repaint of the
+    // whole picture lands on it at that size.
     if (handle)
         handle->ClientSizeChanged();
+    InvalidateArea(BoundsRect());
 }
 
 void TForm::InvalidateArea(const TRect& area)

@@ -25,6 +25,8 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 class TFormHandle {
 public:
     virtual ~TFormHandle() = default;
+    // The client area has a new size; the whole new picture follows at once
+    // as a changed area.
     virtual void ClientSizeChanged() = 0;
     // Part of the client picture changed: put it on the screen now.
     virtual void AreaChanged(const TRect& area) = 0;

@@ -81,8 +81,6 @@ void FormWindow::clickButton(int index)
 void FormWindow::ClientSizeChanged()
 {
     drelot_window_size(number, owner.ClientWidth(), owner.ClientHeight());
-    if (visible)
-        paint(owner.ClientPicture().Bounds());
 }
 
 void FormWindow::AreaChanged(const TRect& area)

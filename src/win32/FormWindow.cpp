@@ -286,11 +286,8 @@ bool FormWindow::translateAccelerator(MSG& message)
 
 void FormWindow::ClientSizeChanged()
 {
-    if (!window)
-        return;
-    picture.update(form.ClientPicture(), form.ClientPicture().Bounds());
-    fitToClient();
-    InvalidateRect(window, nullptr, FALSE);
+    if (window)
+        fitToClient();
 }
 
 void FormWindow::AreaChanged(const TRect& area)
