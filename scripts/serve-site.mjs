@@ -19,7 +19,14 @@ export function serveSite(dir) {
   const root = resolve(dir);
   const requests = [];
   const server = createServer(async (req, res) => {
-    const path = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
+    let path;
+    try {
+      path = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
+    } catch {
+      // A malformed address is the asker's fault, not a reason to stop serving.
+      res.writeHead(400).end();
+      return;
+    }
     requests.push(path);
     const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
     if ((req.method !== 'GET' && req.method !== 'HEAD') || !file.startsWith(root + sep)) {
