@@ -137,13 +137,16 @@ const EmscriptenTouchPoint* ourTouch(const EmscriptenTouchEvent& e)
     return nullptr;
 }
 
-// The finger that has just landed: the event lists the fingers already down too.
-const EmscriptenTouchPoint* landed(const EmscriptenTouchEvent& e)
+// The first finger that has just landed, and how many did: the event lists
+// the fingers already down too, and fingers that land together share one.
+const EmscriptenTouchPoint* landed(const EmscriptenTouchEvent& e, int& count)
 {
+    const EmscriptenTouchPoint* first = nullptr;
+    count = 0;
     for (int i = 0; i < e.numTouches; ++i)
-        if (e.touches[i].isChanged)
-            return &e.touches[i];
-    return nullptr;
+        if (e.touches[i].isChanged && count++ == 0)
+            first = &e.touches[i];
+    return first;
 }
 
 // Whether an end or cancel leaves no finger down: every finger it lists has
@@ -166,11 +169,14 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data)
             touch.done = true;
             return EM_TRUE;
         }
-        const EmscriptenTouchPoint* p = landed(*e);
+        int count = 0;
+        const EmscriptenTouchPoint* p = landed(*e, count);
         if (!p)
             return EM_TRUE;
-        touch = Touch{id, p->identifier, p->clientX, p->clientY, 0, false};
-        touch.timer = emscripten_set_timeout(&onLongPress, LongPressMs, nullptr);
+        // Fingers that land together are no tap, as a second finger is not.
+        touch = Touch{id, p->identifier, p->clientX, p->clientY, 0, count > 1};
+        if (!touch.done)
+            touch.timer = emscripten_set_timeout(&onLongPress, LongPressMs, nullptr);
         return EM_TRUE;
     }
     const EmscriptenTouchPoint* p = ourTouch(*e);

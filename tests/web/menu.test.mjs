@@ -128,11 +128,23 @@ test('the about box: Escape leaves it open, Enter closes it, the clock counts on
 
 test('"Koniec" ends the program with a page that can start it again', async () => {
   const game = await Game.open(env);
+  // Each timeout that fires once the program has ended is counted.
+  await game.page.evaluate(() => {
+    window.firedAfterEnd = 0;
+    const set = window.setTimeout;
+    window.setTimeout = (f, ms, ...args) => set(() => {
+      if (document.querySelector('main.ended')) ++window.firedAfterEnd;
+      f(...args);
+    }, ms);
+  });
+  await game.click(RIGHT, 0, 0);  // the clock runs
+  assert.equal((await game.lookUntil((l) => l.clock === '0001', 3000)).clock, '0001');
   await game.menu('KeyG', 'KeyK');
   await game.page.waitForSelector('main.ended');
   assert.equal(await game.page.$('#drelot-canvas-0'), null);
   assert.match(await game.page.$eval('main.ended', (e) => e.textContent), /zakończył działanie/);
   await sleep(1200);  // no timer of the ended game may fire into it
+  assert.equal(await game.page.evaluate(() => window.firedAfterEnd), 0, 'a timer fired after the end');
   game.assertQuiet();
   await Promise.all([game.page.waitForNavigation(), game.page.click('main.ended a')]);
   await game.page.waitForSelector('#drelot-canvas-0');

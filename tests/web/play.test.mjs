@@ -2,7 +2,7 @@
 // a left press, taps and long presses.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { FaceOh, FaceSad, FaceSmile, Game, LEFT, RIGHT, allCovered, lossRuleBreaks, sleep, startBrowser }
+import { FaceOh, FaceSad, FaceSmile, Game, LEFT, RIGHT, allCovered, lossRuleBreaks, sleep, startBrowser, until }
   from './support/game.mjs';
 
 let env;
@@ -145,7 +145,7 @@ test('a tap opens a cell; a long press flags one without a surprised face; a mov
   await game.close();
 });
 
-test('two fingers make no tap, whichever lifts first, and the next tap still opens a cell', async () => {
+test('two fingers make no tap, however they land and lift, and the next tap still opens a cell', async () => {
   const game = await Game.open(env, { hasTouch: true });
   const cdp = await game.page.createCDPSession();
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
@@ -153,38 +153,87 @@ test('two fingers make no tap, whichever lifts first, and the next tap still ope
   const b = await game.cellPoint(6, 6);
   const one = { x: a.x, y: a.y, id: 1 };
   const two = { x: b.x, y: b.y, id: 2 };
-  await touch('touchStart', [one]);
-  await touch('touchStart', [one, two]);
-  await touch('touchMove', [two]);  // the first finger lifts, the second stays
-  await touch('touchEnd', []);
-  await sleep(700);
-  let shown = await game.look();
-  assert.equal(shown.board.join('').replace(/#/g, ''), '', 'two fingers opened or marked a cell');
+  // A move that leaves a finger out lifts that finger; an end lifts the rest.
+  const cases = {
+    'one after the other, the first lifted first': [['touchStart', [one]], ['touchStart', [one, two]],
+      ['touchMove', [two]], ['touchEnd', []]],
+    'one after the other, the second lifted first': [['touchStart', [one]], ['touchStart', [one, two]],
+      ['touchMove', [one]], ['touchEnd', []]],
+    'together, lifted together': [['touchStart', [one, two]], ['touchEnd', []]],
+    'together, lifted one by one': [['touchStart', [one, two]], ['touchMove', [two]], ['touchEnd', []]],
+  };
+  for (const [name, events] of Object.entries(cases)) {
+    for (const [type, points] of events) await touch(type, points);
+    await sleep(700);  // past a long press too
+    const shown = await game.look();
+    assert.equal(shown.board.join('').replace(/#/g, ''), '', `two fingers ${name} opened or marked a cell`);
+  }
 
   const p = await game.cellPoint(8, 1);
   await game.page.touchscreen.tap(p.x, p.y);
-  shown = await game.lookUntil((l) => l.board[1][8] !== '#');
+  const shown = await game.lookUntil((l) => l.board[1][8] !== '#');
   assert.notEqual(shown.board[1][8], '#', 'the tap after two fingers opened nothing');
   await cdp.detach();
   game.assertQuiet();
   await game.close();
 });
 
+// Chromium sends each finger's landing as an event of its own; another
+// browser may send fingers that land together in one event, as the page's
+// touch events allow. Such events are made here.
+test('two fingers landing in one touch event make no tap, whether they lift together or one by one', async () => {
+  const game = await Game.open(env, { hasTouch: true });
+  const a = await game.cellPoint(2, 2);
+  const b = await game.cellPoint(6, 6);
+  const cases = { 'together': [[1, 2]], 'one by one': [[1], [2]] };
+  for (const [name, lifts] of Object.entries(cases)) {
+    await game.page.evaluate((a, b, lifts) => {
+      const c = document.getElementById('drelot-canvas-0');
+      const fingers = [new Touch({ identifier: 1, target: c, clientX: a.x, clientY: a.y }),
+                       new Touch({ identifier: 2, target: c, clientX: b.x, clientY: b.y })];
+      const send = (type, down, changed) => c.dispatchEvent(new TouchEvent(type,
+        { touches: down, targetTouches: down, changedTouches: changed, bubbles: true, cancelable: true }));
+      send('touchstart', fingers, fingers);
+      let down = fingers;
+      for (const ids of lifts) {
+        down = down.filter((f) => !ids.includes(f.identifier));
+        send('touchend', down, fingers.filter((f) => ids.includes(f.identifier)));
+      }
+    }, a, b, lifts);
+    await sleep(700);  // past a long press too
+    const shown = await game.look();
+    assert.equal(shown.board.join('').replace(/#/g, ''), '', `two fingers lifted ${name} opened or marked a cell`);
+  }
+  const p = await game.cellPoint(8, 1);
+  await game.page.touchscreen.tap(p.x, p.y);
+  const shown = await game.lookUntil((l) => l.board[1][8] !== '#');
+  assert.notEqual(shown.board[1][8], '#', 'the tap after two fingers opened nothing');
+  game.assertQuiet();
+  await game.close();
+});
+
 test('a busy page gets one late tick for the periods it missed; the clock never runs ahead of time', async () => {
   const game = await Game.open(env);
+  // The press's time and each reading's, by the page's own clock.
+  await game.page.evaluate(() => addEventListener('mousedown', (e) => { window.pressedAt = e.timeStamp; }));
   await game.click(RIGHT, 0, 0);  // a right press starts the clock too
-  const started = Date.now();
-  let shown = await game.lookUntil((l) => l.clock === '0001', 3000);
+  const pressedAt = await game.page.evaluate(() => window.pressedAt);
+  // At each reading the clock shows no more seconds than have passed.
+  const read = async () => {
+    const shown = await game.look();
+    const passed = (shown.at - pressedAt) / 1000;
+    assert.ok(+shown.clock <= passed, `the clock showed ${shown.clock} after ${passed} s`);
+    return shown;
+  };
+  let shown = await until(read, (l) => l.clock === '0001', 3000);
   assert.equal(shown.clock, '0001');
   // The page's thread is held for three and a half periods.
   await game.page.evaluate(() => { const end = performance.now() + 3500; while (performance.now() < end); });
   await sleep(300);
-  shown = await game.look();
+  shown = await read();
   assert.equal(shown.clock, '0002', 'missed periods were ticked one by one');
-  shown = await game.lookUntil((l) => l.clock === '0004', 3000);
-  const elapsed = (Date.now() - started) / 1000;
+  shown = await until(read, (l) => l.clock === '0004', 3000);
   assert.equal(shown.clock, '0004');
-  assert.ok(4 <= elapsed, `the clock showed 0004 after ${elapsed} s`);
   game.assertQuiet();
   await game.close();
 });

@@ -106,10 +106,10 @@ export class Game {
     return (await this.page.$(`#drelot-canvas-${id}`)).boundingBox();
   }
 
-  // What the main window's canvas shows, read against the sprite sheets.
-  // The pixels of a window's canvas: { width, height, bytes } (RGBA).
+  // The pixels of a window's canvas: { width, height, bytes } (RGBA), and
+  // the page's time when they were read (performance.now()).
   async pixels(id = 0) {
-    const { width, height, data } = await this.page.evaluate((id) => {
+    const { width, height, data, at } = await this.page.evaluate((id) => {
       // Read through a copy, so that the page's own canvas is never read back.
       const c = document.getElementById(`drelot-canvas-${id}`);
       const copy = new OffscreenCanvas(c.width, c.height).getContext('2d');
@@ -118,19 +118,19 @@ export class Game {
       let text = '';
       for (let i = 0; i < pixels.length; i += 0x8000)
         text += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
-      return { width: c.width, height: c.height, data: btoa(text) };
+      return { width: c.width, height: c.height, data: btoa(text), at: performance.now() };
     }, id);
-    return { width, height, bytes: Buffer.from(data, 'base64') };
+    return { width, height, bytes: Buffer.from(data, 'base64'), at };
   }
 
   // What the main window's canvas shows, read against the sprite sheets.
   async look() {
-    const { width, height, bytes } = await this.pixels();
+    const { width, height, bytes, at } = await this.pixels();
     const ptr = reader._malloc(bytes.length);
     reader.HEAPU8.set(bytes, ptr);
     const look = JSON.parse(reader.UTF8ToString(reader._drelot_read_client(ptr, width, height)));
     reader._free(ptr);
-    return { width, height, ...look };
+    return { width, height, at, ...look };
   }
 
   lookUntil(condition, timeout) {
