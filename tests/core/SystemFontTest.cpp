@@ -48,9 +48,9 @@ TEST(SystemFontTest, NoTwoDigitsLookAlike)
                     << a << " and " << b << (face.bold ? " bold" : " regular");
 }
 
-// Regular strokes are one pixel wide, so ink never forms a 2 x 2 block;
-// bold stems are two wide, so no row has a lone pixel of ink.
-TEST(SystemFontTest, StrokeWeightOfEachFace)
+// Regular digits' strokes are one pixel wide, so ink never forms a 2 x 2
+// block.
+TEST(SystemFontTest, RegularDigitsHaveThinStrokes)
 {
     for (char c = '0'; c <= '9'; ++c) {
         const TGlyph& regular = *SystemFont::Glyph(c, false);
@@ -59,12 +59,6 @@ TEST(SystemFontTest, StrokeWeightOfEachFace)
                 EXPECT_FALSE(Ink(regular, x, y) && Ink(regular, x + 1, y) && Ink(regular, x, y + 1) &&
                              Ink(regular, x + 1, y + 1))
                     << "'" << c << "' regular has a thick spot at " << x << "," << y;
-
-        const TGlyph& bold = *SystemFont::Glyph(c, true);
-        for (int y = 0; y < SystemFont::Height; ++y)
-            for (int x = 0; x < bold.advance; ++x)
-                EXPECT_FALSE(Ink(bold, x, y) && !Ink(bold, x - 1, y) && !Ink(bold, x + 1, y))
-                    << "'" << c << "' bold has a hairline at " << x << "," << y;
     }
 }
 
@@ -157,17 +151,34 @@ TEST(SystemFontTest, PolishLettersAreTheirBaseWithAMark)
     EXPECT_NE(SystemFont::Glyph(U'Ł', false)->rows, SystemFont::Glyph(U'L', false)->rows);
 }
 
-// The bold face is the regular one struck twice, one pixel apart; the bold
-// digits, drawn by hand for the board, keep to the same rule.
-TEST(SystemFontTest, BoldIsTheRegularFaceStruckTwice)
+// Every bold glyph is a pixel wider than its regular one, keeps all of its
+// ink, and its stems are two wide, so no row has a lone pixel of ink.
+TEST(SystemFontTest, BoldIsWiderAndHasNoHairline)
 {
     for (char32_t c : Covered()) {
+        SCOPED_TRACE(::testing::Message() << "U+" << std::hex << static_cast<unsigned>(c));
         const TGlyph& regular = *SystemFont::Glyph(c, false);
         const TGlyph& bold = *SystemFont::Glyph(c, true);
-        EXPECT_EQ(bold.advance, regular.advance + 1) << static_cast<unsigned>(c);
+        EXPECT_EQ(bold.advance, regular.advance + 1);
+        for (int y = 0; y < SystemFont::Height; ++y)
+            for (int x = 0; x < bold.advance; ++x) {
+                EXPECT_FALSE(Ink(regular, x, y) && !Ink(bold, x, y)) << "regular ink lost at " << x << "," << y;
+                EXPECT_FALSE(Ink(bold, x, y) && !Ink(bold, x - 1, y) && !Ink(bold, x + 1, y))
+                    << "a hairline at " << x << "," << y;
+            }
+    }
+}
+
+// The bold digits are drawn by hand for the board, apart from the regular
+// ones; they still look like those struck twice, one pixel apart.
+TEST(SystemFontTest, BoldDigitsAreTheRegularOnesStruckTwice)
+{
+    for (char c = '0'; c <= '9'; ++c) {
+        const TGlyph& regular = *SystemFont::Glyph(c, false);
+        const TGlyph& bold = *SystemFont::Glyph(c, true);
         for (int y = 0; y < SystemFont::Height; ++y)
             EXPECT_EQ(bold.rows[y], (regular.rows[y] | regular.rows[y] << 1) & 0xFFFF)
-                << "U+" << std::hex << static_cast<unsigned>(c) << " row " << std::dec << y;
+                << "'" << c << "' row " << y;
     }
 }
 
