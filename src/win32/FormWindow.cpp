@@ -189,14 +189,17 @@ void FormWindow::paint()
 bool FormWindow::command(WPARAM wParam, LPARAM lParam)
 {
     const WORD id = LOWORD(wParam);
+    // Escape in a dialog: the dialog manager sends IDCANCEL from no control,
+    // as a menu would. No button of the game cancels, so nothing happens.
+    if (isDialog() && id == IDCANCEL && lParam == 0)
+        return true;
     if (lParam == 0)
         return menu && menu->command(id);
     if (const auto it = buttons.find(id); it != buttons.end()) {
         it->second.first->Click();
         return true;
     }
-    // Escape in a dialog: there is no button that cancels, so nothing happens.
-    return id == IDCANCEL;
+    return false;
 }
 
 void FormWindow::dpiChanged(const RECT& suggested)
@@ -231,9 +234,8 @@ void FormWindow::placeButtons()
     if (buttons.empty())
         return;
     const int s = scale();
-    if (font)
-        DeleteObject(font);
     // The dialogs' font at the 11-pixel height the forms were laid out for.
+    const HFONT old = font;
     font = CreateFontW(-11 * s, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Shell Dlg 2");
     for (const auto& [id, entry] : buttons) {
@@ -242,6 +244,9 @@ void FormWindow::placeButtons()
                      SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(entry.second, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
+    // Only once no button uses it any more.
+    if (old)
+        DeleteObject(old);
 }
 
 int FormWindow::scale() const
