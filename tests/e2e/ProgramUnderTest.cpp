@@ -3,8 +3,11 @@
 #include <csignal>
 
 #ifdef DRELOT_UNDER_WINE
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #endif
 
 #ifndef DRELOT_UNDER_WINE
@@ -32,21 +35,32 @@ void ProgramUnderTest::AfterRun() {}
 namespace {
 
 // The wineserver of the tests' prefix; it outlives the game by a few
-// seconds and writes the registry to the prefix when it ends.
-void wineserver(const char* option)
+// seconds and writes the registry to the prefix when it ends. Its exit
+// status, if it ended in time.
+std::optional<int> wineserver(const char* option)
 {
     Environment env = currentEnvironment();
     env["WINEPREFIX"] = DRELOT_WINEPREFIX;
     Process server({"wineserver", option}, env, -1, true);
-    server.waitForExit(std::chrono::seconds(20));
+    return server.waitForExit(std::chrono::seconds(20));
 }
 
-void addRegistryKeys(std::vector<std::string>& traces, const std::string& file)
+// Each value of each key as "file [key] value". The times at which Wine saw
+// a key change are left out: they say nothing of what is in it.
+void addRegistryValues(std::vector<std::string>& traces, const std::string& file)
 {
     std::ifstream in(std::string(DRELOT_WINEPREFIX) + "/" + file);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] == '[')
-            traces.push_back(file + " " + line.substr(0, line.find(']') + 1));
+    std::string key;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.rfind("#time=", 0) == 0)
+            continue;
+        if (line[0] == '[') {
+            key = line.substr(0, line.find(']') + 1);
+            traces.push_back(file + " " + key);
+        } else {
+            traces.push_back(file + " " + key + " " + line);
+        }
+    }
 }
 
 }  // namespace
@@ -72,10 +86,12 @@ void ProgramUnderTest::EndSession(Process&)
 // prefix is at rest with its registry written out.
 std::vector<std::string> ProgramUnderTest::Traces()
 {
-    wineserver("-w");
+    // A registry not yet written out would hide what the game wrote.
+    const std::optional<int> waited = wineserver("-w");
+    EXPECT_EQ(waited, std::optional<int>(0)) << "the prefix did not come to rest";
     std::vector<std::string> traces;
     for (const char* file : {"system.reg", "user.reg", "userdef.reg"})
-        addRegistryKeys(traces, file);
+        addRegistryValues(traces, file);
     const std::filesystem::path driveC = std::string(DRELOT_WINEPREFIX) + "/drive_c";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(driveC))
         traces.push_back(std::filesystem::relative(entry.path(), driveC).string());
