@@ -45,14 +45,15 @@ std::optional<int> wineserver(const char* option)
     return server.waitForExit(std::chrono::seconds(20));
 }
 
-// Each value of each key as "file [key] value". The times at which Wine saw
-// a key change are left out: they say nothing of what is in it.
+// Each value of each key as "file [key] value". Left out: the times at
+// which Wine saw a key change, and the date that Wine's display driver gives
+// its adapter each time it starts on a new display.
 void addRegistryValues(std::vector<std::string>& traces, const std::string& file)
 {
     std::ifstream in(std::string(DRELOT_WINEPREFIX) + "/" + file);
     std::string key;
     for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line.rfind("#time=", 0) == 0)
+        if (line.empty() || line.rfind("#time=", 0) == 0 || line.rfind("\"DriverDateData\"=", 0) == 0)
             continue;
         if (line[0] == '[') {
             key = line.substr(0, line.find(']') + 1);
