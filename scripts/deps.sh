@@ -49,6 +49,12 @@ drelot_check_cmake() {
 # comes with some builds of Node; scripts/parts/web.sh adds Debian's if not).
 drelot_web_packages=(emscripten googletest nodejs chromium)
 
+# A release: Debian's packaging tools and lintian for the package, mingw-w64
+# and NSIS for Windows, emscripten for the browser, Info-ZIP's zip for the
+# archives and git, which exports the commit to build.
+drelot_release_packages=(dpkg-dev lintian file g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis
+    emscripten nodejs zip git)
+
 drelot_installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/ProjectVersion.h"
+
 #include <array>
 #include <string_view>
 
@@ -11,8 +13,11 @@ struct TVersionString {
 
 namespace VersionInfo {
 
-inline constexpr std::array<int, 4> FileVersion{1, 0, 0, 1};
-inline constexpr std::array<int, 4> ProductVersion{1, 0, 0, 1};
+// The numbers follow the project's version; the strings below that the about
+// box and the record show keep their own texts.
+inline constexpr std::array<int, 4> FileVersion{DRELOT_VERSION_MAJOR, DRELOT_VERSION_MINOR, DRELOT_VERSION_PATCH,
+                                                 DRELOT_VERSION_TWEAK};
+inline constexpr std::array<int, 4> ProductVersion = FileVersion;
 
 // Polish, in the Central European code page.
 inline constexpr int Language = 0x0415;
@@ -26,7 +31,7 @@ inline constexpr std::string_view ReleaseDate = "XII 2026";
 inline constexpr std::array<TVersionString, 10> Strings{{
     {"CompanyName", MakerCredit},
     {"FileDescription", ""},
-    {"FileVersion", "1.0.0.1"},
+    {"FileVersion", DRELOT_VERSION},
     {"InternalName", ""},
     {"LegalCopyright", ""},
     {"LegalTrademarks", ""},

@@ -1,0 +1,46 @@
+# The release, built twice from the commit checked out: in two folders of
+# different depth, at two times, in two time zones, locales and umasks, and
+# without ccache, so that neither build reuses the other's work. Every file
+# of the two must be the same byte for byte. Then what the browser site's
+# HOSTING.txt promises is checked in the archive.
+drelot_install_missing "${drelot_release_packages[@]}"
+checks=build/release-check
+rm -rf "$checks"
+mkdir -p "$checks"
+checks=$(realpath "$checks")
+for launcher in CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER; do unset "$launcher"; done
+(umask 022 && TZ=UTC LC_ALL=C.UTF-8 scripts/release --work "$checks/a" --dist "$checks/a-dist")
+(umask 077 && TZ=Pacific/Kiritimati LC_ALL=POSIX LANG= scripts/release \
+    --work "$checks/second/folder/b" --dist "$checks/b-dist")
+
+differ=()
+names=$(cd "$checks/a-dist" && ls)
+if [ "$names" != "$(cd "$checks/b-dist" && ls)" ]; then
+    echo "FAIL: the two releases hold different files:" >&2
+    diff <(echo "$names") <(cd "$checks/b-dist" && ls) >&2 || true
+    exit 1
+fi
+for name in $names; do
+    cmp -s "$checks/a-dist/$name" "$checks/b-dist/$name" || differ+=("$name")
+done
+if [ ${#differ[@]} -gt 0 ]; then
+    echo "FAIL: the two builds differ in: ${differ[*]}" >&2
+    exit 1
+fi
+(cd "$checks/a-dist" && sha256sum --quiet -c SHA256SUMS)
+[ "$(wc -l <"$checks/a-dist/SHA256SUMS")" -eq 4 ] || { echo "FAIL: SHA256SUMS does not name four files" >&2; exit 1; }
+echo "the two releases are the same: $names"
+
+# The site as HOSTING.txt describes it: its own policy in the page, and no
+# storage, cookie or worker anywhere in its code.
+site=$checks/site
+unzip -q "$checks/a-dist"/dreloT-*-web.zip -d "$site"
+page=$(echo "$site"/*/site/index.html)
+grep -q '<meta http-equiv="Content-Security-Policy" content="default-src '"'none'"'; ' "$page" ||
+    { echo "FAIL: index.html carries no Content-Security-Policy that denies by default" >&2; exit 1; }
+if grep -l -E 'localStorage|sessionStorage|indexedDB|document\.cookie|caches\.open|serviceWorker' \
+    "$site"/*/site/*.js "$page"; then
+    echo "FAIL: the site's code reaches for storage on the visitor's machine (files above)" >&2
+    exit 1
+fi
+echo "the site's page has its own policy and its code stores nothing"
