@@ -116,6 +116,9 @@ TEST(Installing, PutsTheProgramItsEntryIconsAndMetainfoWhereTheDesktopLooks)
     EXPECT_EQ(metainfo.exitCode, 0) << metainfo.output;
     // The validator does not ask for a licence; the project has one.
     EXPECT_NE(contentsOf(usr / Metainfo).find("<project_license>MIT</project_license>"), std::string::npos);
+    // Its newest release is this version.
+    EXPECT_NE(contentsOf(usr / Metainfo).find("<releases>\n    <release version=\"" PROJECT_VERSION "\" date=\""),
+              std::string::npos);
 
     for (int scale : IconScales) {
         SCOPED_TRACE(iconPath(scale));
@@ -135,7 +138,7 @@ TEST(Packaging, MakesADebianPackageThatLintianAcceptsAndThatNeedsTheQtRuntime)
         if (entry.path().extension() == ".deb")
             debs.push_back(entry.path());
     ASSERT_EQ(debs.size(), 1u) << cpack.output;
-    EXPECT_EQ(debs[0].filename().string().rfind("dreloT_1.0.0.1_", 0), 0u) << debs[0];
+    EXPECT_EQ(debs[0].filename().string().rfind("dreloT_" PROJECT_VERSION "_", 0), 0u) << debs[0];
 
     TempDir tree;
     const Ran unpack = run({"dpkg-deb", "-x", debs[0], tree.path()});
@@ -160,7 +163,7 @@ TEST(Packaging, MakesADebianPackageThatLintianAcceptsAndThatNeedsTheQtRuntime)
     const Ran fields = run({"dpkg-deb", "-f", debs[0], "Package", "Version", "Depends", "Suggests"});
     ASSERT_EQ(fields.exitCode, 0) << fields.output;
     EXPECT_NE(fields.output.find("Package: drelot\n"), std::string::npos) << fields.output;
-    EXPECT_NE(fields.output.find("Version: 1.0.0.1\n"), std::string::npos) << fields.output;
+    EXPECT_NE(fields.output.find("Version: " PROJECT_VERSION "\n"), std::string::npos) << fields.output;
     // Computed from the libraries the program links, not written by hand.
     for (const char* library : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6"})
         EXPECT_NE(fields.output.find(std::string(library) + " (>="), std::string::npos) << fields.output;

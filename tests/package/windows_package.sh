@@ -1,7 +1,8 @@
 #!/bin/sh
 # The Windows program as it ships: it imports only Windows' own DLLs and
 # carries its icon, version record and manifest; the
-# ZIP holds the program, README and LICENSE; the installer, run silently
+# ZIP, made as a release makes it, holds the program, a README.txt on running
+# it and the LICENSE, and nothing else; the installer, run silently
 # under Wine, puts the program and a Start-menu entry in place, and its
 # uninstaller takes them away again.
 #   windows_package.sh BUILD_DIR OBJDUMP WINDRES
@@ -32,13 +33,22 @@ has 'activeCodePage.*UTF-8' "UTF-8 code page in its manifest"
 out="$build/packages"
 rm -rf "$out"
 cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
-zip=$(ls "$out"/dreloT-*-win64.zip)
-listing=$(unzip -Z1 "$zip")
-for file in dreloT.exe README.md LICENSE; do
-    echo "$listing" | grep -q "/$file\$" || fail "$file is not in $(basename "$zip")"
-done
-
 installer=$(ls "$out"/dreloT-*-win64.exe)
+name=$(basename "$installer" .exe)
+# The version record's numbers are the version that the file names carry.
+version=${name#dreloT-}
+version=${version%-win64}
+has "FILEVERSION $(echo "$version" | tr . ,)" "file version $version"
+has "PRODUCTVERSION $(echo "$version" | tr . ,)" "product version $version"
+cmake --install "$build" --prefix "$out/tree" >/dev/null
+zip="$out/$name.zip"
+"$(dirname "$0")/../../packaging/zip.sh" "$zip" "$name" "$out/tree/dreloT.exe" "$out/tree/README.txt" \
+    "$out/tree/LICENSE"
+listing=$(unzip -Z1 "$zip")
+[ "$(echo $listing)" = "$name/dreloT.exe $name/README.txt $name/LICENSE" ] ||
+    fail "$(basename "$zip") holds $(echo $listing)"
+unzip -p "$zip" "$name/README.txt" | grep -q 'double-click' || fail "README.txt does not say how to start it"
+
 prefix="$build/wineprefix"
 target='C:\DreloT-package-test'
 dir="$prefix/drive_c/DreloT-package-test"
@@ -47,6 +57,7 @@ rm -rf "$dir"
 "$build/wine-run" reg delete 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\DreloT' /f >/dev/null 2>&1 || true
 "$build/wine-run" "$installer" /S "/D=$target"
 [ -f "$dir/dreloT.exe" ] || fail "the installer did not put dreloT.exe in place"
+[ -f "$dir/README.txt" ] && [ -f "$dir/LICENSE" ] || fail "the installer left out README.txt or LICENSE"
 [ -f "$dir/Uninstall.exe" ] || fail "the installer wrote no uninstaller"
 link=$(find "$prefix/drive_c" -path '*Start Menu*' -name 'DreloT.lnk')
 [ -n "$link" ] || fail "no Start-menu entry"
