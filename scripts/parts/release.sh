@@ -9,8 +9,10 @@ rm -rf "$checks"
 mkdir -p "$checks"
 checks=$(realpath "$checks")
 for launcher in CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER; do unset "$launcher"; done
-(umask 022 && TZ=UTC LC_ALL=C.UTF-8 scripts/release --work "$checks/a" --dist "$checks/a-dist")
-(umask 077 && TZ=Pacific/Kiritimati LC_ALL=POSIX LANG= scripts/release \
+# Both of one commit, even if another is made meanwhile.
+commit=$(git rev-parse HEAD)
+(umask 022 && TZ=UTC LC_ALL=C.UTF-8 scripts/release --commit "$commit" --work "$checks/a" --dist "$checks/a-dist")
+(umask 077 && TZ=Pacific/Kiritimati LC_ALL=POSIX LANG= scripts/release --commit "$commit" \
     --work "$checks/second/folder/b" --dist "$checks/b-dist")
 
 differ=()

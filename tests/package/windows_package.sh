@@ -38,8 +38,8 @@ name=$(basename "$installer" .exe)
 # The version record's numbers are the version that the file names carry.
 version=${name#dreloT-}
 version=${version%-win64}
-has "FILEVERSION $(echo "$version" | tr . ,)" "file version $version"
-has "PRODUCTVERSION $(echo "$version" | tr . ,)" "product version $version"
+has "FILEVERSION $(echo "$version" | sed "s/\./, /g")" "file version $version"
+has "PRODUCTVERSION $(echo "$version" | sed "s/\./, /g")" "product version $version"
 cmake --install "$build" --prefix "$out/tree" >/dev/null
 zip="$out/$name.zip"
 "$(dirname "$0")/../../packaging/zip.sh" "$zip" "$name" "$out/tree/dreloT.exe" "$out/tree/README.txt" \
