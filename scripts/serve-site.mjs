@@ -15,7 +15,9 @@ const types = {
 };
 
 // Resolves to { server, url, requests }; requests lists every path asked for.
-export function serveSite(dir) {
+// Nothing is kept by the browser, unless `cacheable` (the page-load
+// benchmark's repeat visits) lets it keep the files for an hour.
+export function serveSite(dir, { cacheable = false } = {}) {
   const root = resolve(dir);
   const requests = [];
   const server = createServer(async (req, res) => {
@@ -36,7 +38,7 @@ export function serveSite(dir) {
     try {
       const body = await readFile(file);
       res.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
-                           'Cache-Control': 'no-store' });
+                           'Cache-Control': cacheable ? 'max-age=3600' : 'no-store' });
       res.end(req.method === 'HEAD' ? undefined : body);
     } catch {
       res.writeHead(404).end();

@@ -1,8 +1,13 @@
-// Page load to the first frame in headless Chromium: the game's site
-// against a bare page that fills a canvas of the same size with plain
-// JavaScript, loaded in turn, each in a fresh context with nothing cached.
-// Then the gzipped size of everything the game's page downloads.
-// Usage: node bench/web/page-load.mjs [runs]   (after cmake --build --preset web)
+// Page load to the first frame in headless Chromium: the game's site beside
+// the toolchain's floor (floor/: the lightest emscripten page that puts a
+// picture of the game's size on a canvas, loaded as the site loads its own)
+// and a bare page that fills such a canvas with plain JavaScript. The three
+// load in turn, round after round, so that whatever else the machine does
+// weighs on all of them alike: first visits (a fresh context, nothing
+// cached), then repeat visits (the same files already in the context's
+// cache). Then the gzipped size of everything the game's page downloads.
+// Usage: node bench/web/page-load.mjs [runs]          (after cmake --build --preset web)
+//        node bench/web/page-load.mjs profile [runs]  where the time goes, game and floor
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -10,57 +15,131 @@ import { gzipSync } from 'node:zlib';
 import { build, startBrowser } from '../../tests/web/support/game.mjs';
 import { serveSite } from '../../scripts/serve-site.mjs';
 
-const runs = +(process.argv[2] || 30);
+const profile = process.argv[2] === 'profile';
+const runs = +(process.argv[profile ? 3 : 2] || 30);
 const here = fileURLToPath(new URL('.', import.meta.url));
 
 // The first frame: the frame after the first picture put on a canvas has
-// been shown, in ms from the start of the navigation.
+// been shown, in ms from the start of the navigation. On the way, marks of
+// the module's compiling and of the first picture; the page may add its own.
 function watchFirstFrame() {
+  const streaming = WebAssembly.instantiateStreaming;
+  WebAssembly.instantiateStreaming = function (...args) {
+    performance.mark('instantiate called');
+    return streaming.apply(this, args).then((result) => {
+      performance.mark('instantiated');
+      return result;
+    });
+  };
   window.firstFrame = new Promise((done) => {
     const put = CanvasRenderingContext2D.prototype.putImageData;
     CanvasRenderingContext2D.prototype.putImageData = function (...args) {
       const result = put.apply(this, args);
       if (!window.painted) {
         window.painted = true;
-        requestAnimationFrame(() => setTimeout(() => done(performance.now()), 0));
+        performance.mark('first picture put');
+        requestAnimationFrame(() => {
+          performance.mark('frame begins');
+          setTimeout(() => done(performance.now()), 0);
+        });
       }
       return result;
     };
   });
 }
 
-async function firstFrame(env, url) {
-  const context = await env.browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.setCacheEnabled(false);
+// Where one load spent its time: navigation and file timings, then marks.
+function timings() {
+  const nav = performance.getEntriesByType('navigation')[0];
+  const t = {
+    'HTML received': nav.responseEnd,
+    'DOM interactive': nav.domInteractive,
+  };
+  for (const r of performance.getEntriesByType('resource'))
+    t[r.name.replace(/.*\//, '') + ' received'] = r.responseEnd;
+  for (const m of performance.getEntriesByType('mark'))
+    if (!(m.name in t)) t[m.name] = m.startTime;
+  return t;
+}
+
+async function load(page, url) {
   await page.evaluateOnNewDocument(watchFirstFrame);
   await page.goto(url);
   const ms = await page.evaluate(() => window.firstFrame);
+  return { ms, marks: profile ? await page.evaluate(timings) : null };
+}
+
+// A first visit: a fresh context with the cache off. A repeat visit: the
+// page once in a context, then again in a new tab of the same context.
+async function visit(env, url, repeat) {
+  const context = await env.browser.createBrowserContext();
+  let page = await context.newPage();
+  if (repeat) {
+    await load(page, url);
+    await page.close();
+    page = await context.newPage();
+  } else {
+    await page.setCacheEnabled(false);
+  }
+  const result = await load(page, url);
   await context.close();
-  return ms;
+  return result;
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1];
 
 const env = await startBrowser();
-const bare = await serveSite(here);
-const game = [];
-const plain = [];
+const site = await serveSite(join(build, 'site'), { cacheable: true });
+const floor = await serveSite(join(build, 'bench/web/floor'), { cacheable: true });
+const bare = await serveSite(here, { cacheable: true });
+const pages = [['game', site.url], ['floor', floor.url], ['bare', bare.url + 'bare.html']];
+const kinds = profile ? [false] : [false, true];
+const times = {};
+const marks = {};
+for (const repeat of kinds)
+  for (const [name] of pages) times[name + repeat] = [];
 // One of each first, to warm the browser's own start.
-await firstFrame(env, env.site.url);
-await firstFrame(env, bare.url + 'bare.html');
-for (let i = 0; i < runs; ++i) {
-  game.push(await firstFrame(env, env.site.url));
-  plain.push(await firstFrame(env, bare.url + 'bare.html'));
-}
-const requested = [...new Set(env.site.requests)];
+for (const [, url] of pages) await visit(env, url, false);
+for (let i = 0; i < runs; ++i)
+  for (const repeat of kinds)
+    // Each round starts with the next page, so that none always comes first.
+    for (let j = 0; j < pages.length; ++j) {
+      const [name, url] = pages[(i + j) % pages.length];
+      const result = await visit(env, url, repeat);
+      times[name + repeat].push(result.ms);
+      if (result.marks) (marks[name] ??= []).push(result.marks);
+    }
+const requested = [...new Set(site.requests)];
 await env.close();
-bare.server.close();
+for (const s of [site, floor, bare]) s.server.close();
 
-console.log(`first frame, median of ${runs} loads (ms from navigation start)`);
-console.log(`  game page   ${median(game).toFixed(1)}   (fastest ${Math.min(...game).toFixed(1)})`);
-console.log(`  bare page   ${median(plain).toFixed(1)}   (fastest ${Math.min(...plain).toFixed(1)})`);
-console.log(`  ratio       ${(median(game) / median(plain)).toFixed(2)}`);
+const line = (label, xs) => `  ${label.padEnd(12)} ${median(xs).toFixed(1).padStart(7)}   (fastest ${Math.min(...xs).toFixed(1)})`;
+for (const repeat of kinds) {
+  const [game, fl, plain] = pages.map(([name]) => times[name + repeat]);
+  console.log(`first frame, ${repeat ? 'repeat visits (cached)' : 'first visits (cache off)'}, median of ${runs} loads each (ms from navigation start)`);
+  console.log(line('game page', game));
+  console.log(line('floor page', fl));
+  console.log(line('bare page', plain));
+  console.log(`  game/floor   ${(median(game) / median(fl)).toFixed(2)}   game/bare ${(median(game) / median(plain)).toFixed(2)}`);
+}
+
+if (profile) {
+  for (const name of ['game', 'floor']) {
+    console.log(`${name}: median time of each point of a first visit (ms from navigation start)`);
+    const names = Object.keys(marks[name][0]);
+    const at = names.map((n) => [n, median(marks[name].map((m) => m[n] ?? NaN))]);
+    at.push(['first frame', median(times[name + false])]);
+    at.sort((a, b) => a[1] - b[1]);
+    // Each step's own median, from the loads' differences.
+    const frames = times[name + false];
+    const of = (m, i, n) => (n === 'first frame' ? frames[i] : m[n]);
+    at.forEach(([n, ms], k) => {
+      const step = k ? median(marks[name].map((m, i) => of(m, i, n) - of(m, i, at[k - 1][0]))) : ms;
+      console.log(`  ${ms.toFixed(1).padStart(7)}  ${step.toFixed(1).padStart(6)}  ${n}`);
+    });
+  }
+  process.exit(0);
+}
 
 console.log('downloaded by the game page, gzip -9:');
 let total = 0;

@@ -145,16 +145,29 @@ mergeInto(LibraryManager.library, {
   drelot_window_new__deps: ['$DrelotPage'],
   drelot_window_new: function (id, dialog, caption) {
     var P = DrelotPage;
-    var frame = P.el(dialog ? 'dialog' : 'section', 'window', document.body);
-    frame.id = 'drelot-window-' + id;
-    var titleBar = P.el('div', 'caption', frame);
-    var title = P.el('span', '', titleBar);
-    title.id = 'drelot-caption-' + id;
-    title.textContent = UTF8ToString(caption);
-    frame.setAttribute('aria-labelledby', title.id);
-    var bar = null;
+    // The main window may stand in the page already, written at build time
+    // and laid out while the program loaded: then it is only bound.
+    var frame = document.getElementById('drelot-window-' + id);
+    var written = !!frame;
+    if (!written) {
+      frame = P.el(dialog ? 'dialog' : 'section', 'window', document.body);
+      frame.id = 'drelot-window-' + id;
+      var title = P.el('span', '', P.el('div', 'caption', frame));
+      title.id = 'drelot-caption-' + id;
+      title.textContent = UTF8ToString(caption);
+      frame.setAttribute('aria-labelledby', title.id);
+      if (!dialog) {
+        frame.hidden = true;
+        var list = P.el('div', '', P.el('nav', 'menubar', frame));
+        list.setAttribute('role', 'menubar');
+        list.setAttribute('aria-label', 'Menu');
+      }
+      P.el('canvas', '', P.el('div', 'client', frame)).id = 'drelot-canvas-' + id;
+    }
+    var bar = frame.querySelector('nav');
+    var canvas = frame.querySelector('canvas');
     if (dialog) {
-      var close = P.el('button', 'close', titleBar);
+      var close = P.el('button', 'close', frame.querySelector('.caption'));
       close.type = 'button';
       close.textContent = '\u00d7';
       close.setAttribute('aria-label', 'Zamknij');
@@ -174,11 +187,6 @@ mergeInto(LibraryManager.library, {
         }
       });
     } else {
-      frame.hidden = true;
-      bar = P.el('nav', 'menubar', frame);
-      var list = P.el('div', '', bar);
-      list.setAttribute('role', 'menubar');
-      list.setAttribute('aria-label', 'Menu');
       document.addEventListener('keydown', P.onKey);
       document.addEventListener('mousedown', function (e) {
         // The click that closes a menu does nothing else, as on the desktop.
@@ -188,18 +196,17 @@ mergeInto(LibraryManager.library, {
         }
       });
     }
-    var client = P.el('div', 'client', frame);
-    var canvas = P.el('canvas', '', client);
-    canvas.id = 'drelot-canvas-' + id;
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
-    P.windows[id] = { frame: frame, canvas: canvas, client: client, bar: bar, ctx: canvas.getContext('2d') };
+    P.windows[id] = { frame: frame, canvas: canvas, client: canvas.parentNode, bar: bar, written: written,
+                      ctx: canvas.getContext('2d') };
     window.addEventListener('resize', function () { P.fit(canvas); });
   },
 
   drelot_window_size: function (id, width, height) {
     var w = DrelotPage.windows[id];
-    w.canvas.width = width;
-    w.canvas.height = height;
+    // Setting a size clears the canvas, even the same size.
+    if (w.canvas.width !== width) w.canvas.width = width;
+    if (w.canvas.height !== height) w.canvas.height = height;
     DrelotPage.fit(w.canvas);
   },
 
@@ -215,6 +222,7 @@ mergeInto(LibraryManager.library, {
       if (!shown && w.frame.open) w.frame.close();
     } else {
       w.frame.hidden = !shown;
+      if (shown) w.frame.style.visibility = '';
     }
   },
 
@@ -281,10 +289,41 @@ mergeInto(LibraryManager.library, {
     if (w.resume) { var resume = w.resume; w.resume = null; resume(); }
   },
 
-  drelot_menu_item__deps: ['drelot_menu_check'],
+  drelot_menu_item__deps: ['drelot_menu_check', '$DrelotMenuItem'],
   drelot_menu_item: function (windowId, parent, id, before, key, after, shortcut, checked, line) {
     var P = DrelotPage;
     var bar = P.bar(windowId);
+    // Items written into the page at build time are only bound.
+    var written = P.windows[windowId].written;
+    if (line) {
+      if (!written) P.el('div', 'line', P.menus[parent].popup).setAttribute('role', 'separator');
+      return;
+    }
+    var item = written ? bar.querySelector('[data-item="' + id + '"]')
+      : DrelotMenuItem(bar, parent, id, UTF8ToString(before), UTF8ToString(key), UTF8ToString(after),
+                       UTF8ToString(shortcut));
+    if (parent < 0) {
+      var menu = { top: item, popup: item.nextElementSibling };
+      P.menus[id] = menu;
+      item.addEventListener('click', function () {
+        if (P.openMenu === menu) P.closeMenu(false); else P.showMenu(menu, false);
+      });
+      item.addEventListener('mouseenter', function () {
+        if (P.openMenu && P.openMenu !== menu) P.showMenu(menu, false);
+      });
+    } else {
+      item.addEventListener('click', function () { P.choose(item); });
+      item.addEventListener('mouseenter', function () { item.focus(); });
+    }
+    P.items[id] = item;
+    _drelot_menu_check(id, checked);
+  },
+
+  // A menu item's elements, made on the page: a menu's name in the bar with
+  // its popup after it, or an entry of a popup.
+  $DrelotMenuItem__deps: ['$DrelotPage'],
+  $DrelotMenuItem: function (bar, parent, id, before, key, after, shortcut) {
+    var P = DrelotPage;
     var item;
     if (parent < 0) {
       var holder = P.el('div', 'top', bar.firstChild);
@@ -295,42 +334,25 @@ mergeInto(LibraryManager.library, {
       var popup = P.el('div', 'popup', holder);
       popup.setAttribute('role', 'menu');
       popup.hidden = true;
-      var menu = { top: item, popup: popup };
-      P.menus[id] = menu;
-      item.addEventListener('click', function () {
-        if (P.openMenu === menu) P.closeMenu(false); else P.showMenu(menu, false);
-      });
-      item.addEventListener('mouseenter', function () {
-        if (P.openMenu && P.openMenu !== menu) P.showMenu(menu, false);
-      });
-    } else if (line) {
-      item = P.el('div', 'line', P.menus[parent].popup);
-      item.setAttribute('role', 'separator');
-      return;
     } else {
       item = P.el('div', 'entry', P.menus[parent].popup);
       item.tabIndex = -1;
-      item.addEventListener('click', function () { P.choose(item); });
-      item.addEventListener('mouseenter', function () { item.focus(); });
     }
     item.setAttribute('role', 'menuitem');
     item.dataset.item = id;
     var text = P.el('span', 'text', item);
-    text.appendChild(document.createTextNode(UTF8ToString(before)));
-    var k = UTF8ToString(key);
-    if (k) {
-      P.el('u', '', text).textContent = k;
-      item.dataset.key = k.toUpperCase();
+    text.appendChild(document.createTextNode(before));
+    if (key) {
+      P.el('u', '', text).textContent = key;
+      item.dataset.key = key.toUpperCase();
     }
-    text.appendChild(document.createTextNode(UTF8ToString(after)));
-    var s = UTF8ToString(shortcut);
-    if (s) {
-      P.el('span', 'shortcut', item).textContent = s;
-      item.dataset.shortcut = s;
-      item.setAttribute('aria-keyshortcuts', s);
+    text.appendChild(document.createTextNode(after));
+    if (shortcut) {
+      P.el('span', 'shortcut', item).textContent = shortcut;
+      item.dataset.shortcut = shortcut;
+      item.setAttribute('aria-keyshortcuts', shortcut);
     }
-    P.items[id] = item;
-    _drelot_menu_check(id, checked);
+    return item;
   },
 
   // As on the desktop, an item shows a check mark only while it is checked.

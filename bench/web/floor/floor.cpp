@@ -1,0 +1,27 @@
+// The toolchain's floor for the page's first frame: the lightest program
+// that emscripten makes to put a picture of the game's size on a canvas.
+// Built with the site's compiler, optimisation and runtime options, loaded
+// the way the site loads its own, and nothing else.
+
+#include <emscripten/emscripten.h>
+
+EM_JS(void, floor_show, (const unsigned char* rgba, int width, int height), {
+    var canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    document.body.appendChild(canvas);
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+});
+
+static unsigned char picture[160 * 211 * 4];
+
+int main()
+{
+    for (unsigned i = 0; i < sizeof picture; i += 4) {
+        picture[i] = picture[i + 1] = picture[i + 2] = 192;
+        picture[i + 3] = 255;
+    }
+    floor_show(picture, 160, 211);
+    return 0;
+}
