@@ -45,9 +45,11 @@ drelot_check_cmake() {
 }
 
 # The browser build and its tests: emscripten (with Node), GoogleTest's
-# sources for the core's tests, and Chromium for the end-to-end suite (npm
-# comes with some builds of Node; scripts/parts/web.sh adds Debian's if not).
-drelot_web_packages=(emscripten googletest nodejs chromium)
+# sources for the core's tests, and the end-to-end suite's three engines:
+# Chromium, Firefox ESR, and WebKitGTK's MiniBrowser under its WebDriver on
+# an X server of its own (npm comes with some builds of Node;
+# scripts/parts/web.sh adds Debian's if not).
+drelot_web_packages=(emscripten googletest nodejs chromium firefox-esr webkit2gtk-driver xvfb)
 
 # A release: Debian's packaging tools and lintian for the package, mingw-w64
 # and NSIS for Windows, emscripten for the browser, Info-ZIP's zip for the

@@ -1,10 +1,21 @@
 # The browser build: the core's tests compiled with em++ and run under
-# Node, then the site in headless Chromium through puppeteer-core (pinned in
-# tests/web/package-lock.json, installed from the npm registry by npm ci).
+# Node, then the site's suite in three engines: Chromium and Firefox ESR
+# through puppeteer-core (pinned in tests/web/package-lock.json, installed
+# from the npm registry by npm ci), WebKit through WebKitWebDriver.
 drelot_install_missing "${drelot_web_packages[@]}"
 command -v npm >/dev/null || drelot_install_missing npm
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web
 cmake --build --preset web
 ctest --preset web -j2
-(cd tests/web && npm ci --no-audit --no-fund && node --test)
+(cd tests/web && npm ci --no-audit --no-fund)
+# Every engine runs, even after one has failed, so that one run tells all.
+drelot_failed_engines=()
+for engine in chromium firefox webkit; do
+    echo "--- the browser suite in $engine"
+    (cd tests/web && DRELOT_ENGINE=$engine node --test) || drelot_failed_engines+=("$engine")
+done
+if [ ${#drelot_failed_engines[@]} -gt 0 ]; then
+    echo "the browser suite failed in: ${drelot_failed_engines[*]}" >&2
+    return 1
+fi

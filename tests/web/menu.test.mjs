@@ -8,19 +8,19 @@ before(async () => { env = await startBrowser(); });
 after(async () => { await env.close(); });
 
 // Each item as the page shows it: role, caption, underlined key, check mark.
-function menuState(page) {
-  return page.evaluate(() => [...document.querySelectorAll('[role=menubar] [data-item]')].map((e) => [
+function menuState(game) {
+  return game.evaluate(() => [...document.querySelectorAll('[role=menubar] [data-item]')].map((e) => [
     e.getAttribute('role'), e.querySelector('.text').textContent, e.querySelector('u')?.textContent,
     e.getAttribute('aria-checked'), e.dataset.shortcut ?? null,
   ]));
 }
 
-const openPopup = (page) => page.evaluate(() =>
+const openPopup = (game) => game.evaluate(() =>
   [...document.querySelectorAll('[role=menu]')].findIndex((m) => !m.hidden));
 
 test('the menu bar has the desktop menu: roles, access keys underlined, one check mark, F2 named', async () => {
   const game = await Game.open(env);
-  assert.deepEqual(await menuState(game.page), [
+  assert.deepEqual(await menuState(game), [
     ['menuitem', 'Gra', 'G', null, null],
     ['menuitem', 'Nowa', 'N', null, 'F2'],
     ['menuitemcheckbox', 'Początkujacy', 'P', 'true', null],
@@ -30,58 +30,62 @@ test('the menu bar has the desktop menu: roles, access keys underlined, one chec
     ['menuitem', 'O programie', 'O', null, null],
     ['menuitem', 'Inormacje', 'I', null, null],
   ]);
-  game.assertQuiet();
+  await game.assertQuiet();
   await game.close();
 });
 
 test('levels by mouse: the check mark moves and the board follows', async () => {
   const game = await Game.open(env);
   const choose = async (caption) => {
-    await game.page.click('[role=menubar] .top > [role=menuitem]');
-    await game.page.waitForSelector('[role=menu]:not([hidden])');
-    const items = await game.page.$$('[role=menu]:not([hidden]) [data-item]');
-    for (const item of items)
-      if ((await item.evaluate((e) => e.querySelector('.text').textContent)) === caption) await item.click();
+    await game.clickOn('[role=menubar] .top > [role=menuitem]');
+    await game.waitFor('[role=menu]:not([hidden])');
+    const item = await game.evaluate((caption) => {
+      const e = [...document.querySelectorAll('[role=menu]:not([hidden]) [data-item]')]
+        .find((e) => e.querySelector('.text').textContent === caption);
+      const r = e.getBoundingClientRect();
+      return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+    }, caption);
+    await game.press(LEFT, item);
+    await game.release(LEFT);
   };
   await choose('Ekspert');
   let shown = await game.lookUntil((l) => l.width === 480);
   assert.deepEqual([shown.width, shown.counter], [480, '099']);
-  assert.equal(await openPopup(game.page), -1, 'the menu closes after a choice');
-  let checked = (await menuState(game.page)).filter((i) => i[3] === 'true').map((i) => i[1]);
+  assert.equal(await openPopup(game), -1, 'the menu closes after a choice');
+  let checked = (await menuState(game)).filter((i) => i[3] === 'true').map((i) => i[1]);
   assert.deepEqual(checked, ['Ekspert']);
   await choose('Średniozaawansowany');
   shown = await game.lookUntil((l) => l.width === 256);
   assert.deepEqual([shown.width, shown.height, shown.counter], [256, 307, '040']);
-  checked = (await menuState(game.page)).filter((i) => i[3] === 'true').map((i) => i[1]);
+  checked = (await menuState(game)).filter((i) => i[3] === 'true').map((i) => i[1]);
   assert.deepEqual(checked, ['Średniozaawansowany']);
-  game.assertQuiet();
+  await game.assertQuiet();
   await game.close();
 });
 
 test('keyboard: Alt and the access keys, the arrows, Escape, and F2', async () => {
   const game = await Game.open(env);
-  const kb = game.page.keyboard;
   // Alt+G opens "Gra"; the arrows move down to "Ekspert"; Enter chooses it.
-  await kb.down('Alt');
-  await kb.press('KeyG');
-  await kb.up('Alt');
-  assert.equal(await openPopup(game.page), 0);
-  for (let i = 0; i < 3; ++i) await kb.press('ArrowDown');
-  assert.equal(await game.page.evaluate(() => document.activeElement.textContent), 'Ekspert');
-  await kb.press('Enter');
+  await game.keyDown('Alt');
+  await game.key('KeyG');
+  await game.keyUp('Alt');
+  assert.equal(await openPopup(game), 0);
+  for (let i = 0; i < 3; ++i) await game.key('ArrowDown');
+  assert.equal(await game.evaluate(() => document.activeElement.textContent), 'Ekspert');
+  await game.key('Enter');
   assert.equal((await game.lookUntil((l) => l.width === 480)).width, 480);
   // Right moves to the next menu, Escape closes it and leaves the focus on
   // its name in the bar, a second Escape leaves the bar.
-  await kb.down('Alt');
-  await kb.press('KeyG');
-  await kb.up('Alt');
-  await kb.press('ArrowRight');
-  assert.equal(await openPopup(game.page), 1);
-  await kb.press('Escape');
-  assert.equal(await openPopup(game.page), -1);
-  assert.equal(await game.page.evaluate(() => document.activeElement.textContent), 'O programie');
-  await kb.press('Escape');
-  assert.equal(await game.page.evaluate(() => document.activeElement === document.body), true);
+  await game.keyDown('Alt');
+  await game.key('KeyG');
+  await game.keyUp('Alt');
+  await game.key('ArrowRight');
+  assert.equal(await openPopup(game), 1);
+  await game.key('Escape');
+  assert.equal(await openPopup(game), -1);
+  assert.equal(await game.evaluate(() => document.activeElement.textContent), 'O programie');
+  await game.key('Escape');
+  assert.equal(await game.evaluate(() => document.activeElement === document.body), true);
   // The item's letter chooses it.
   await game.menu('KeyG', 'KeyR');
   assert.equal((await game.lookUntil((l) => l.width === 256)).counter, '040');
@@ -90,11 +94,11 @@ test('keyboard: Alt and the access keys, the arrows, Escape, and F2', async () =
   await game.click(LEFT, 9, 9);
   let shown = await game.lookUntil((l) => l.clock !== '0000' && !allCovered(l), 3000);
   assert.ok(!allCovered(shown));
-  await kb.press('F2');
+  await game.key('F2');
   shown = await game.lookUntil((l) => allCovered(l) && l.clock === '0000');
   assert.ok(allCovered(shown), shown.board.join('\n'));
   assert.deepEqual([shown.width, shown.counter, shown.clock], [256, '040', '0000']);
-  game.assertQuiet();
+  await game.assertQuiet();
   await game.close();
 });
 
@@ -102,34 +106,34 @@ test('the about box: Escape leaves it open, Enter closes it, the clock counts on
   const game = await Game.open(env);
   await game.click(RIGHT, 3, 3);  // the clock starts with a press
   await game.menu('KeyO', 'KeyI');
-  await game.page.waitForSelector('dialog[open]');
+  await game.waitFor('dialog[open]');
   const clockThen = (await game.look()).clock;
-  await game.page.keyboard.press('Escape');
+  await game.key('Escape');
   await sleep(500);
-  await game.page.keyboard.press('Escape');
+  await game.key('Escape');
   await sleep(2700);
   assert.equal(await game.aboutBoxOpen(), true, 'Escape closed the about box');
   const clockNow = (await game.look()).clock;
   assert.ok(+clockNow >= +clockThen + 2, `the clock stood still behind the box: ${clockThen} then ${clockNow}`);
-  assert.equal(await game.page.$eval('dialog[open] button.default', (b) => b.textContent), 'OK');
-  await game.page.keyboard.press('Enter');
+  assert.equal(await game.text('dialog[open] button.default'), 'OK');
+  await game.key('Enter');
   assert.equal(await until(() => game.aboutBoxOpen(), (open) => !open), false, 'Enter left the about box open');
   // The main window takes input again; the box comes back and its close
   // button closes it.
   await game.menu('KeyO', 'KeyI');
-  await game.page.waitForSelector('dialog[open]');
-  await game.page.click('dialog[open] .caption .close');
+  await game.waitFor('dialog[open]');
+  await game.clickOn('dialog[open] .caption .close');
   assert.equal(await until(() => game.aboutBoxOpen(), (open) => !open), false, 'the close button left it open');
   await game.click(RIGHT, 4, 4);
   assert.equal((await game.lookUntil((l) => l.board[4][4] === 'F')).board[4][4], 'F');
-  game.assertQuiet();
+  await game.assertQuiet();
   await game.close();
 });
 
 test('"Koniec" ends the program with a page that can start it again', async () => {
   const game = await Game.open(env);
   // Each timeout that fires once the program has ended is counted.
-  await game.page.evaluate(() => {
+  await game.evaluate(() => {
     window.firedAfterEnd = 0;
     const set = window.setTimeout;
     window.setTimeout = (f, ms, ...args) => set(() => {
@@ -140,47 +144,43 @@ test('"Koniec" ends the program with a page that can start it again', async () =
   await game.click(RIGHT, 0, 0);  // the clock runs
   assert.equal((await game.lookUntil((l) => l.clock === '0001', 3000)).clock, '0001');
   await game.menu('KeyG', 'KeyK');
-  await game.page.waitForSelector('main.ended');
-  assert.equal(await game.page.$('#drelot-canvas-0'), null);
-  assert.match(await game.page.$eval('main.ended', (e) => e.textContent), /zakończył działanie/);
+  await game.waitFor('main.ended');
+  assert.equal(await game.exists('#drelot-canvas-0'), false);
+  assert.match(await game.text('main.ended'), /zakończył działanie/);
   await sleep(1200);  // no timer of the ended game may fire into it
-  assert.equal(await game.page.evaluate(() => window.firedAfterEnd), 0, 'a timer fired after the end');
-  game.assertQuiet();
-  await Promise.all([game.page.waitForNavigation(), game.page.click('main.ended a')]);
-  await game.page.waitForSelector('#drelot-canvas-0');
+  assert.equal(await game.evaluate(() => window.firedAfterEnd), 0, 'a timer fired after the end');
+  await game.assertQuiet();
+  await game.clickOn('main.ended a');
+  await game.waitFor('#drelot-canvas-0');
   const shown = await game.lookUntil((l) => allCovered(l) && l.counter === '010');
   assert.equal(shown.counter, '010');
-  game.assertQuiet();
+  await game.assertQuiet();
   await game.close();
 });
 
 test('the about box: its link opens the address in a new tab, the box stays open; the hand shows over the link only', async () => {
   const game = await Game.open(env);
   await game.menu('KeyO', 'KeyI');
-  await game.page.waitForSelector('dialog[open]');
+  await game.waitFor('dialog[open]');
   const box = await game.canvasBox(1);
   assert.deepEqual([box.width, box.height, box.x % 1, box.y % 1], [295, 182, 0, 0], 'whole pixels, unscaled');
   const shown = await game.pixels(1);
   assert.ok(shown.bytes.equals(aboutBoxPicture()), 'the box shows another picture than the core paints');
   const cursorAt = async (x, y) => {
-    await game.page.mouse.move(box.x + x, box.y + y);
-    return game.page.$eval('#drelot-canvas-1', (c) => getComputedStyle(c).cursor);
+    await game.move(await game.point(x, y, 1));
+    return game.evaluate(() => getComputedStyle(document.getElementById('drelot-canvas-1')).cursor);
   };
   // The link stands at (19, 66) of the box's client area.
   assert.equal(await cursorAt(40, 71), 'pointer');
   assert.equal(await cursorAt(40, 100), 'auto');
-  const opened = new Promise((done) => env.browser.once('targetcreated', done));
-  await game.page.mouse.move(box.x + 40, box.y + 71);
-  await game.page.mouse.down();
-  await game.page.mouse.up();
-  const target = await Promise.race([opened, sleep(5000).then(() => null)]);
-  assert.ok(target, 'no new tab opened');
-  assert.equal(target.url(), 'https://drelot.example.org/');
+  const opened = await game.newTab(async () => {
+    await game.press(LEFT, await game.point(40, 71, 1));
+    await game.release(LEFT);
+  });
+  assert.equal(opened, 'https://drelot.example.org/', 'no new tab opened at the address');
   assert.equal(await game.aboutBoxOpen(), true, 'the link closed the about box');
-  const tab = await target.page();
-  if (tab) await tab.close();
-  await game.page.keyboard.press('Enter');
+  await game.key('Enter');
   assert.equal(await until(() => game.aboutBoxOpen(), (open) => !open), false);
-  game.assertQuiet();
+  await game.assertQuiet();
   await game.close();
 });

@@ -2,8 +2,8 @@
 // a left press, taps and long presses.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { FaceOh, FaceSad, FaceSmile, Game, LEFT, RIGHT, allCovered, lossRuleBreaks, sleep, startBrowser, until }
-  from './support/game.mjs';
+import { FaceOh, FaceSad, FaceSmile, Game, LEFT, RIGHT, allCovered, lossRuleBreaks, needs, sleep, startBrowser,
+  until } from './support/game.mjs';
 
 let env;
 before(async () => { env = await startBrowser(); });
@@ -33,7 +33,7 @@ test('a loss shows every mine with true counts and whole floods, and stops the c
       const pressed = await game.playUntilLoss();
       shown = await game.lookUntil((l) => l.face === FaceSad);
       if (!floodOpened(shown.board, pressed)) {
-        await game.page.keyboard.press('F2');
+        await game.key('F2');
         continue;
       }
       assert.deepEqual(lossRuleBreaks(shown.board, pressed, level.mines), [], shown.board.join('\n'));
@@ -49,7 +49,7 @@ test('a loss shows every mine with true counts and whole floods, and stops the c
       break;
     }
   }
-  game.assertQuiet();
+  await game.assertQuiet();
   await game.close();
 });
 
@@ -80,7 +80,7 @@ test('flags and question marks drive the mine counter', async () => {
   assert.equal(shown.board[1], '??########');
   assert.equal(shown.face, FaceSmile);
   assert.notEqual(shown.clock, '0000', 'marking did not start the clock');
-  game.assertQuiet();
+  await game.assertQuiet();
   await game.close();
 });
 
@@ -89,30 +89,29 @@ test('a left press holds the pointer: its release outside the canvas still reach
   for (let deal = 1; ; ++deal) {
     assert.ok(deal <= 20, 'every first press hit a mine');
     await game.lookUntil(allCovered);
-    const p = await game.cellPoint(4, 4);
-    await game.page.mouse.move(p.x, p.y);
-    await game.page.mouse.down({ button: LEFT });
+    await game.press(LEFT, await game.cellPoint(4, 4));
     const held = await game.lookUntil((l) => l.board[4][4] !== '#');
     // A mine under the first press loses at once: deal again.
     if (held.board[4][4] === 'X') {
-      await game.page.mouse.up({ button: LEFT });
-      await game.page.keyboard.press('F2');
+      await game.release(LEFT);
+      await game.key('F2');
       continue;
     }
     assert.equal(held.face, FaceOh, 'surprised while the left button is down');
     // Out of the canvas, past the window's frame, to the page's far corner.
     const box = await game.canvasBox();
-    await game.page.mouse.move(box.x + box.width + 200, box.y + box.height + 150, { steps: 4 });
-    await game.page.mouse.up({ button: LEFT });
+    await game.move({ x: box.x + box.width + 200, y: box.y + box.height + 150 }, 4);
+    await game.release(LEFT);
     const released = await game.lookUntil((l) => l.face !== FaceOh);
     assert.equal(released.face, FaceSmile, 'the release outside never reached the board');
     break;
   }
-  game.assertQuiet();
+  await game.assertQuiet();
   await game.close();
 });
 
-test('a tap opens a cell; a long press flags one without a surprised face; a moving touch does neither', async () => {
+test('a tap opens a cell; a long press flags one without a surprised face; a moving touch does neither', needs('touch'),
+     async () => {
   const game = await Game.open(env, { hasTouch: true });
   const touch = game.page.touchscreen;
   let p = await game.cellPoint(2, 3);
@@ -141,11 +140,12 @@ test('a tap opens a cell; a long press flags one without a surprised face; a mov
   shown = await game.lookUntil((l) => l.board[1][8] !== '#');
   assert.notEqual(shown.board[1][8], '#', 'the tap opened nothing');
   assert.notEqual(shown.board[1][8], 'F');
-  game.assertQuiet();
+  await game.assertQuiet();
   await game.close();
 });
 
-test('two fingers make no tap, however they land and lift, and the next tap still opens a cell', async () => {
+test('two fingers make no tap, however they land and lift, and the next tap still opens a cell',
+     needs('touch', 'touchPoints'), async () => {
   const game = await Game.open(env, { hasTouch: true });
   const cdp = await game.page.createCDPSession();
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
@@ -174,20 +174,21 @@ test('two fingers make no tap, however they land and lift, and the next tap stil
   const shown = await game.lookUntil((l) => l.board[1][8] !== '#');
   assert.notEqual(shown.board[1][8], '#', 'the tap after two fingers opened nothing');
   await cdp.detach();
-  game.assertQuiet();
+  await game.assertQuiet();
   await game.close();
 });
 
 // Chromium sends each finger's landing as an event of its own; another
 // browser may send fingers that land together in one event, as the page's
 // touch events allow. Such events are made here.
-test('two fingers landing in one touch event make no tap, whether they lift together or one by one', async () => {
+test('two fingers landing in one touch event make no tap, whether they lift together or one by one', needs('touch'),
+     async () => {
   const game = await Game.open(env, { hasTouch: true });
   const a = await game.cellPoint(2, 2);
   const b = await game.cellPoint(6, 6);
   const cases = { 'together': [[1, 2]], 'one by one': [[1], [2]] };
   for (const [name, lifts] of Object.entries(cases)) {
-    await game.page.evaluate((a, b, lifts) => {
+    await game.evaluate((a, b, lifts) => {
       const c = document.getElementById('drelot-canvas-0');
       const fingers = [new Touch({ identifier: 1, target: c, clientX: a.x, clientY: a.y }),
                        new Touch({ identifier: 2, target: c, clientX: b.x, clientY: b.y })];
@@ -208,16 +209,16 @@ test('two fingers landing in one touch event make no tap, whether they lift toge
   await game.page.touchscreen.tap(p.x, p.y);
   const shown = await game.lookUntil((l) => l.board[1][8] !== '#');
   assert.notEqual(shown.board[1][8], '#', 'the tap after two fingers opened nothing');
-  game.assertQuiet();
+  await game.assertQuiet();
   await game.close();
 });
 
 test('a busy page gets one late tick for the periods it missed; the clock never runs ahead of time', async () => {
   const game = await Game.open(env);
   // The press's time and each reading's, by the page's own clock.
-  await game.page.evaluate(() => addEventListener('mousedown', (e) => { window.pressedAt = e.timeStamp; }));
+  await game.evaluate(() => addEventListener('mousedown', (e) => { window.pressedAt = e.timeStamp; }));
   await game.click(RIGHT, 0, 0);  // a right press starts the clock too
-  const pressedAt = await game.page.evaluate(() => window.pressedAt);
+  const pressedAt = await game.evaluate(() => window.pressedAt);
   // At each reading the clock shows no more seconds than have passed.
   const read = async () => {
     const shown = await game.look();
@@ -228,25 +229,25 @@ test('a busy page gets one late tick for the periods it missed; the clock never 
   let shown = await until(read, (l) => l.clock === '0001', 3000);
   assert.equal(shown.clock, '0001');
   // The page's thread is held for three and a half periods.
-  await game.page.evaluate(() => { const end = performance.now() + 3500; while (performance.now() < end); });
+  await game.evaluate(() => { const end = performance.now() + 3500; while (performance.now() < end); });
   await sleep(300);
   shown = await read();
   assert.equal(shown.clock, '0002', 'missed periods were ticked one by one');
   shown = await until(read, (l) => l.clock === '0004', 3000);
   assert.equal(shown.clock, '0004');
-  game.assertQuiet();
+  await game.assertQuiet();
   await game.close();
 });
 
 test('no context menu over the game: a right press on the board is the game\'s alone', async () => {
   const game = await Game.open(env);
-  await game.page.evaluate(() => {
+  await game.evaluate(() => {
     window.contextMenus = [];
     addEventListener('contextmenu', (e) => window.contextMenus.push(e.defaultPrevented));
   });
   await game.click(RIGHT, 6, 6);
   assert.equal((await game.lookUntil((l) => l.board[6][6] === 'F')).board[6][6], 'F');
-  assert.deepEqual(await game.page.evaluate(() => window.contextMenus), [true]);
-  game.assertQuiet();
+  assert.deepEqual(await game.evaluate(() => window.contextMenus), [true]);
+  await game.assertQuiet();
   await game.close();
 });

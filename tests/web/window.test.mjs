@@ -1,7 +1,7 @@
 // The first window at each level, the page around it, and what it keeps.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { FaceSmile, Game, allCovered, siteFiles, startBrowser, RIGHT, LEFT } from './support/game.mjs';
+import { FaceSmile, Game, allCovered, needs, siteFiles, startBrowser, RIGHT, LEFT } from './support/game.mjs';
 
 let env;
 before(async () => { env = await startBrowser(); });
@@ -30,19 +30,19 @@ test('each level first shows its covered board at its size, with the counter, a 
     assert.equal(shown.board[0].length, level.cols);
     assert.ok(allCovered(shown), shown.board.join('\n'));
   }
-  assert.equal(await game.page.title(), 'DreloT');
-  const caption = await game.page.$eval('#drelot-caption-0', (e) => e.textContent);
+  assert.equal(await game.title(), 'DreloT');
+  const caption = await game.text('#drelot-caption-0');
   assert.match(caption, /^\.:DreloT:\. {2}/);
-  const order = await game.page.evaluate(() => {
+  const order = await game.evaluate(() => {
     const w = document.getElementById('drelot-window-0');
     return [...w.querySelectorAll('.caption, [role=menubar], canvas')].map((e) => e.tagName + ':' + e.className);
   });
   assert.deepEqual(order, ['DIV:caption', 'DIV:', 'CANVAS:'], 'caption, menu bar, picture, in that order');
-  game.assertQuiet();
+  await game.assertQuiet();
   await game.close();
 });
 
-test('on a screen of two device pixels a CSS pixel, each game pixel is a sharp 2 x 2 block', async () => {
+test('on a screen of two device pixels a CSS pixel, each game pixel is a sharp 2 x 2 block', needs('deviceScale'), async () => {
   const game = await Game.open(env, { deviceScaleFactor: 2 });
   const box = await game.canvasBox();
   assert.deepEqual([box.width, box.height], [160, 211]);
@@ -73,16 +73,21 @@ test('on a screen of two device pixels a CSS pixel, each game pixel is a sharp 2
     return { size: [img.width, img.height], wrong };
   }, Buffer.from(shot).toString('base64'), own, 160);
   assert.deepEqual(same, { size: [320, 422], wrong: 0 });
-  game.assertQuiet();
+  await game.assertQuiet();
   await game.close();
 });
 
-test('the page asks only for its own files and keeps nothing after a game', async () => {
-  const game = await Game.open(env);
+// A game that opens, marks and starts the clock, as the checks below want.
+async function playSome(game) {
   await game.click(RIGHT, 0, 0);
   await game.click(LEFT, 5, 5);
   await game.lookUntil((l) => l.board[5][5] !== '#');
-  const kept = await game.page.evaluate(async () => ({
+}
+
+test('the page keeps nothing after a game', async () => {
+  const game = await Game.open(env);
+  await playSome(game);
+  const kept = await game.evaluate(async () => ({
     cookie: document.cookie,
     local: localStorage.length,
     session: sessionStorage.length,
@@ -91,9 +96,16 @@ test('the page asks only for its own files and keeps nothing after a game', asyn
     caches: await caches.keys(),
   }));
   assert.deepEqual(kept, { cookie: '', local: 0, session: 0, databases: [], worker: false, caches: [] });
+  await game.assertQuiet();
+  await game.close();
+});
+
+test('the page asks only for its own files', needs('requests'), async () => {
+  const game = await Game.open(env);
+  await playSome(game);
   const origin = env.site.url;
   assert.deepEqual(game.requests.filter((u) => !u.startsWith(origin)), []);
   assert.deepEqual([...new Set(game.requests.map((u) => '/' + u.slice(origin.length)))].sort(), [...siteFiles].sort());
-  game.assertQuiet();
+  await game.assertQuiet();
   await game.close();
 });

@@ -1,6 +1,10 @@
-// The game in headless Chromium, driven with real input through the
-// DevTools protocol and read back from its canvas against the sprite sheets
-// (with the desktop end-to-end suite's own reading, built for Node).
+// The game in a real browser, driven with real input and read back from its
+// canvas against the sprite sheets (with the desktop end-to-end suite's own
+// reading, built for Node). One engine a run, named by DRELOT_ENGINE.
+// Tests drive the page through Game's methods, the same in every engine;
+// game.page, the puppeteer page, is only for what Chromium and Firefox alone
+// offer, and such a test asks for it with needs(), so that the engines
+// without it skip it and say why.
 import puppeteer from 'puppeteer-core';
 import assert from 'node:assert/strict';
 import { mkdtemp, rm } from 'node:fs/promises';
@@ -9,10 +13,39 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serveSite } from '../../../scripts/serve-site.mjs';
+import { startWebKit } from './webdriver.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
 export const build = process.env.DRELOT_WEB_BUILD || join(root, 'build/web');
 const reader = await createRequire(import.meta.url)(join(build, 'tests/web/picture_reader.js'))();
+
+// The engines, and what each one's protocol lets a test do beyond the
+// shared surface: the core play paths and the about box run in all three.
+const engines = {
+  chromium: { name: 'Chromium', protocol: 'the DevTools protocol',
+              touch: true, touchPoints: true, deviceScale: true, requests: true },
+  firefox: { name: 'Firefox ESR', protocol: 'WebDriver BiDi',
+             touch: true, touchPoints: false, deviceScale: true, requests: true },
+  webkit: { name: 'WebKit (WebKitGTK MiniBrowser)', protocol: 'W3C WebDriver',
+            touch: false, touchPoints: false, deviceScale: false, requests: false },
+};
+const features = {
+  touch: 'touch input',
+  touchPoints: 'touch points set one by one (two fingers)',
+  deviceScale: 'a device pixel ratio of its choosing and screenshots at it',
+  requests: 'every request the page makes',
+};
+export const engineId = process.env.DRELOT_ENGINE || 'chromium';
+export const engine = engines[engineId];
+if (!engine) throw new Error(`DRELOT_ENGINE: no engine "${engineId}" (${Object.keys(engines).join(', ')})`);
+
+// The options of a test that needs these features: a skip with the reason
+// in the engines that lack one.
+export function needs(...wanted) {
+  const missing = wanted.filter((f) => !engine[f]);
+  return { skip: missing.length > 0 && `${engine.name} over ${engine.protocol} offers no ${
+    missing.map((f) => features[f]).join(', no ')}` };
+}
 
 export const LEFT = 'left';
 export const RIGHT = 'right';
@@ -28,18 +61,52 @@ export const siteFiles = ['/', '/dreloT.js', '/dreloT.wasm', '/dreloT.ico'];
 
 // A hang fails the step that hangs, fast, instead of the whole run.
 const protocolTimeout = 15000;
+// Starting a browser on a busy machine takes long, but not forever.
+const launchTimeout = 90000;
+
+async function launchPuppeteer() {
+  const profile = await mkdtemp(join(tmpdir(), `drelot-${engineId}-`));
+  const options = engineId === 'firefox'
+    ? { browser: 'firefox', protocol: 'webDriverBiDi',
+        executablePath: process.env.DRELOT_FIREFOX || '/usr/bin/firefox-esr', headless: true }
+    : { executablePath: process.env.DRELOT_CHROMIUM || '/usr/bin/chromium',
+        args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+               '--disable-component-update', '--disable-sync', '--no-first-run'] };
+  try {
+    const browser = await puppeteer.launch({ ...options, userDataDir: profile, protocolTimeout,
+                                             timeout: launchTimeout });
+    return { browser, profile };
+  } catch (e) {
+    await rm(profile, { recursive: true, force: true });
+    throw e;
+  }
+}
 
 export async function startBrowser() {
-  const profile = await mkdtemp(join(tmpdir(), 'drelot-chromium-'));
-  const browser = await puppeteer.launch({
-    executablePath: process.env.DRELOT_CHROMIUM || '/usr/bin/chromium',
-    userDataDir: profile,
-    protocolTimeout,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
   const site = await serveSite(join(build, 'site'));
+  if (engineId === 'webkit') {
+    const webkit = await startWebKit();
+    let session;
+    try {
+      session = await webkit.newSession();
+      // The first window stays open: closing a session's last one ends it.
+      const home = await session.send('GET', '/window');
+      return {
+        engine, site, session, home,
+        async close() {
+          await webkit.close(session);
+          site.server.close();
+        },
+      };
+    } catch (e) {
+      await webkit.close(session);
+      site.server.close();
+      throw e;
+    }
+  }
+  const { browser, profile } = await launchPuppeteer();
   return {
+    engine,
     browser,
     site,
     async close() {
@@ -65,51 +132,247 @@ export async function until(read, condition, timeout = 5000) {
   return last;
 }
 
-// One page of the game in a context of its own (no shared storage), with
-// every console message, page error and request written down.
-export class Game {
-  static async open(env, { deviceScaleFactor = 1, hasTouch = false } = {}) {
+// A page in Chromium or Firefox: a browser context of its own (no shared
+// storage), every console message, page error and request written down.
+class PuppeteerTab {
+  static async open(env, { deviceScaleFactor = 1, hasTouch = false }) {
     const context = await env.browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({ width: 800, height: 600, deviceScaleFactor, hasTouch });
-    const game = new Game(env, context, page);
-    await page.goto(env.site.url);
-    await page.waitForSelector('#drelot-canvas-0');
-    await game.lookUntil((l) => l.board.length > 0 && l.counter !== '???');
-    return game;
+    return new PuppeteerTab(env, context, page);
   }
 
   constructor(env, context, page) {
     this.env = env;
     this.context = context;
     this.page = page;
-    this.messages = [];
+    this.seen = [];
     this.requests = [];
     page.on('console', (m) => {
       if (m.type() === 'error' || m.type() === 'warn' || m.type() === 'warning')
-        this.messages.push(`${m.type()}: ${m.text()}`);
+        this.seen.push(`${m.type()}: ${m.text()}`);
     });
-    page.on('pageerror', (e) => this.messages.push(`page error: ${e.message}`));
+    page.on('pageerror', (e) => this.seen.push(`page error: ${e.message}`));
     page.on('request', (r) => this.requests.push(r.url()));
   }
 
+  goto(url) { return this.page.goto(url); }
+  evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
+  move(x, y, steps = 1) { return this.page.mouse.move(x, y, { steps }); }
+  down(button) { return this.page.mouse.down({ button }); }
+  up(button) { return this.page.mouse.up({ button }); }
+  keyDown(key) { return this.page.keyboard.down(key); }
+  keyUp(key) { return this.page.keyboard.up(key); }
+  press(key) { return this.page.keyboard.press(key); }
+  async messages() { return this.seen; }
+
+  async newTab(action) {
+    const opened = new Promise((done) => this.env.browser.once('targetcreated', done));
+    await action();
+    const target = await Promise.race([opened, sleep(5000).then(() => null)]);
+    if (!target) return null;
+    // A tab opens on about:blank before it heads for its address.
+    const url = await until(() => target.url(), (u) => u !== 'about:blank');
+    const tab = await target.page();
+    if (tab) await tab.close();
+    return url;
+  }
+
+  close() { return this.context.close(); }
+}
+
+// A page in WebKit: a tab of the session's MiniBrowser. WebDriver reports
+// nothing the page writes, so the page records its errors and warnings
+// itself from the moment it has loaded (before that, only a game that never
+// starts shows an error); nor does it show requests.
+class WebDriverTab {
+  static async open(env, { deviceScaleFactor = 1, hasTouch = false }) {
+    assert.ok(deviceScaleFactor === 1 && !hasTouch, 'WebKit here has neither device pixel ratios nor touch');
+    const { handle } = await env.session.send('POST', '/window/new', { type: 'tab' });
+    await env.session.send('POST', '/window', { handle });
+    return new WebDriverTab(env, handle);
+  }
+
+  constructor(env, handle) {
+    this.env = env;
+    this.session = env.session;
+    this.handle = handle;
+    this.seen = [];
+    this.requests = null;
+  }
+
+  async goto(url) {
+    await this.session.send('POST', '/url', { url });
+  }
+
+  evaluate(fn, ...args) { return this.session.evaluate(fn, ...args); }
+  async move(x, y) { await this.session.move(x, y); }
+  down(button) { return this.session.down(button); }
+  up(button) { return this.session.up(button); }
+  keyDown(key) { return this.session.keyDown(key); }
+  keyUp(key) { return this.session.keyUp(key); }
+  press(key) { return this.session.press(key); }
+
+  // What the page wrote since the last look; a page that has no record yet
+  // (it has just loaded) starts one.
+  async messages() {
+    const written = await this.evaluate(() => {
+      if (!window.drelotWritten) {
+        const written = window.drelotWritten = [];
+        addEventListener('error', (e) => written.push(`page error: ${e.message}`));
+        addEventListener('unhandledrejection', (e) => written.push(`page error: ${e.reason?.message ?? e.reason}`));
+        for (const type of ['error', 'warn']) {
+          const write = console[type];
+          console[type] = (...args) => {
+            written.push(`${type}: ${args.join(' ')}`);
+            write.apply(console, args);
+          };
+        }
+      }
+      return window.drelotWritten.splice(0);
+    });
+    this.seen.push(...written);
+    return this.seen;
+  }
+
+  async newTab(action) {
+    const before = await this.session.send('GET', '/window/handles');
+    await action();
+    const handles = await until(() => this.session.send('GET', '/window/handles'),
+                                (h) => h.length > before.length);
+    const opened = handles.find((h) => !before.includes(h));
+    if (!opened) return null;
+    await this.session.send('POST', '/window', { handle: opened });
+    const url = await until(() => this.session.send('GET', '/url'), (u) => u && u !== 'about:blank');
+    await this.session.send('DELETE', '/window');
+    await this.session.send('POST', '/window', { handle: this.handle });
+    return url;
+  }
+
   async close() {
-    await this.context.close();
+    await this.session.send('POST', '/window', { handle: this.handle });
+    await this.session.send('DELETE', '/window');
+    await this.session.send('POST', '/window', { handle: this.env.home });
+  }
+}
+
+// One page of the game, fresh, in the run's engine. Points are the page's
+// CSS pixels, as point() and cellPoint() give them.
+export class Game {
+  static async open(env, options = {}) {
+    const tab = await (engineId === 'webkit' ? WebDriverTab : PuppeteerTab).open(env, options);
+    const game = new Game(env, tab);
+    await tab.goto(env.site.url);
+    await game.waitFor('#drelot-canvas-0');
+    await tab.messages();
+    await game.lookUntil((l) => l.board.length > 0 && l.counter !== '???');
+    return game;
+  }
+
+  constructor(env, tab) {
+    this.env = env;
+    this.tab = tab;
+    this.page = tab.page;
+    this.context = tab.context;
+  }
+
+  // Every request the page made (null in an engine that does not show them).
+  get requests() {
+    return this.tab.requests;
+  }
+
+  async close() {
+    await this.tab.close();
   }
 
   // Fails the test on any error or warning that the page wrote.
-  assertQuiet() {
-    assert.deepEqual(this.messages, [], 'the page wrote errors or warnings');
+  async assertQuiet() {
+    assert.deepEqual(await this.tab.messages(), [], 'the page wrote errors or warnings');
   }
 
-  async canvasBox(id = 0) {
-    return (await this.page.$(`#drelot-canvas-${id}`)).boundingBox();
+  evaluate(fn, ...args) {
+    return this.tab.evaluate(fn, ...args);
+  }
+
+  async waitFor(selector, timeout = 5000) {
+    // A page on its way to another document has nothing to ask yet.
+    const found = await until(() => this.exists(selector).catch(() => false), (f) => f, timeout);
+    assert.ok(found, `no ${selector} on the page`);
+  }
+
+  exists(selector) {
+    return this.evaluate((s) => !!document.querySelector(s), selector);
+  }
+
+  // The element's text, or null where there is none.
+  text(selector) {
+    return this.evaluate((s) => document.querySelector(s)?.textContent ?? null, selector);
+  }
+
+  title() {
+    return this.evaluate(() => document.title);
+  }
+
+  // { x, y, width, height } of the element in CSS pixels, or null.
+  box(selector) {
+    return this.evaluate((s) => {
+      const e = document.querySelector(s);
+      if (!e) return null;
+      const r = e.getBoundingClientRect();
+      return { x: r.x, y: r.y, width: r.width, height: r.height };
+    }, selector);
+  }
+
+  canvasBox(id = 0) {
+    return this.box(`#drelot-canvas-${id}`);
+  }
+
+  // A left click with the mouse in the middle of the element.
+  async clickOn(selector) {
+    const b = await this.box(selector);
+    assert.ok(b, `no ${selector} to click`);
+    await this.move({ x: b.x + b.width / 2, y: b.y + b.height / 2 });
+    await this.press(LEFT);
+    await this.release(LEFT);
+  }
+
+  move(p, steps) {
+    return this.tab.move(p.x, p.y, steps);
+  }
+
+  // A button goes down, where given; then up, where given.
+  async press(button, p) {
+    if (p) await this.move(p);
+    await this.tab.down(button);
+  }
+
+  async release(button, p) {
+    if (p) await this.move(p);
+    await this.tab.up(button);
+  }
+
+  key(name) {
+    return this.tab.press(name);
+  }
+
+  keyDown(name) {
+    return this.tab.keyDown(name);
+  }
+
+  keyUp(name) {
+    return this.tab.keyUp(name);
+  }
+
+  // The URL of the tab that the action opens, which is then closed; null if
+  // none opens.
+  newTab(action) {
+    return this.tab.newTab(action);
   }
 
   // The pixels of a window's canvas: { width, height, bytes } (RGBA), and
   // the page's time when they were read (performance.now()).
   async pixels(id = 0) {
-    const { width, height, data, at } = await this.page.evaluate((id) => {
+    const { width, height, data, at } = await this.evaluate((id) => {
       // Read through a copy, so that the page's own canvas is never read back.
       const c = document.getElementById(`drelot-canvas-${id}`);
       const copy = new OffscreenCanvas(c.width, c.height).getContext('2d');
@@ -137,31 +400,38 @@ export class Game {
     return until(() => this.look(), condition, timeout);
   }
 
+  // Where (x, y) in game pixels of a window's picture is on the page, in CSS
+  // pixels; outside the picture too.
+  async point(x, y, id = 0) {
+    const { box, width } = await this.evaluate((id) => {
+      const c = document.getElementById(`drelot-canvas-${id}`);
+      const r = c.getBoundingClientRect();
+      return { box: { x: r.x, y: r.y, width: r.width }, width: c.width };
+    }, id);
+    const scale = box.width / width;
+    return { x: box.x + x * scale, y: box.y + y * scale };
+  }
+
   async cellPoint(col, row) {
-    const box = await this.canvasBox();
-    const scale = box.width / (await this.look()).width;
-    return { x: box.x + (col * CellSize + CellSize / 2) * scale,
-             y: box.y + (PanelHeight + row * CellSize + CellSize / 2) * scale };
+    return this.point((col + 0.5) * CellSize, PanelHeight + (row + 0.5) * CellSize);
   }
 
   async click(button, col, row) {
-    const p = await this.cellPoint(col, row);
-    await this.page.mouse.move(p.x, p.y);
-    await this.page.mouse.down({ button });
-    await this.page.mouse.up({ button });
+    await this.press(button, await this.cellPoint(col, row));
+    await this.release(button);
   }
 
   // Alt and a menu's access key, then the item's.
   async menu(menuKey, itemKey) {
-    await this.page.keyboard.down('Alt');
-    await this.page.keyboard.press(menuKey);
-    await this.page.keyboard.up('Alt');
-    await this.page.waitForSelector('[role=menu]:not([hidden])');
-    await this.page.keyboard.press(itemKey);
+    await this.keyDown('Alt');
+    await this.key(menuKey);
+    await this.keyUp('Alt');
+    await this.waitFor('[role=menu]:not([hidden])');
+    await this.key(itemKey);
   }
 
-  async aboutBoxOpen() {
-    return this.page.evaluate(() => !!document.querySelector('dialog[open]'));
+  aboutBoxOpen() {
+    return this.exists('dialog[open]');
   }
 
   // Left presses on covered cells in reading order until a mine goes off;

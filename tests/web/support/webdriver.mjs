@@ -1,0 +1,170 @@
+// WebKit for the browser suite: WebKitGTK's MiniBrowser driven by
+// WebKitWebDriver over W3C WebDriver (plain HTTP), on an X server of its own.
+// Only the few commands the suite needs.
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { createServer } from 'node:net';
+
+const miniBrowser = process.env.DRELOT_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+const driverProgram = process.env.DRELOT_WEBKITWEBDRIVER || '/usr/bin/WebKitWebDriver';
+
+// A server that never answers fails the command, fast, instead of the run.
+const commandTimeout = 15000;
+const startTimeout = 60000;
+
+// An Xvfb on the first free display: -displayfd writes its number once the
+// server takes connections.
+async function startXServer() {
+  const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-dpi', '96',
+                                '-nolisten', 'tcp', '-noreset'],
+                       { stdio: ['ignore', 'ignore', 'inherit', 'pipe'] });
+  let number = '';
+  const ready = new Promise((done, fail) => {
+    server.stdio[3].on('data', (chunk) => {
+      number += chunk;
+      if (number.includes('\n')) done(number.trim());
+    });
+    server.on('exit', (code) => fail(new Error(`Xvfb ended (${code}) before it took connections`)));
+    setTimeout(() => fail(new Error('Xvfb took no connections in 20 s')), 20000).unref();
+  });
+  try {
+    return { server, display: ':' + await ready };
+  } catch (e) {
+    server.kill();
+    throw e;
+  }
+}
+
+async function freePort() {
+  const probe = createServer().listen(0, '127.0.0.1');
+  await once(probe, 'listening');
+  const { port } = probe.address();
+  probe.close();
+  return port;
+}
+
+// The W3C key values of the key names the suite uses (as puppeteer names
+// them); anything else is one character typed as itself.
+const keyValues = {
+  Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Control: '\uE009', Alt: '\uE00A',
+  Escape: '\uE00C', Space: ' ', PageUp: '\uE00E', PageDown: '\uE00F', End: '\uE010', Home: '\uE011',
+  ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Insert: '\uE016',
+  Delete: '\uE017', Meta: '\uE03D',
+};
+for (let n = 1; n <= 12; ++n) keyValues['F' + n] = String.fromCharCode(0xE031 + n - 1);
+
+export function keyValue(name) {
+  if (name in keyValues) return keyValues[name];
+  const m = /^(?:Key|Digit)(.)$/.exec(name);
+  if (m) return m[1].toLowerCase();
+  if ([...name].length === 1) return name;
+  throw new Error(`no WebDriver key value for "${name}"`);
+}
+
+const buttons = { left: 0, middle: 1, right: 2 };
+
+export class WebDriverSession {
+  constructor(base, id) {
+    this.base = base;
+    this.id = id;
+  }
+
+  async send(method, path, body, timeout = commandTimeout) {
+    const response = await fetch(`${this.base}/session/${this.id}${path}`, {
+      method,
+      headers: { 'content-type': 'application/json' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(timeout),
+    });
+    const { value } = await response.json();
+    if (!response.ok) throw new Error(`WebDriver ${method} ${path}: ${value.error}: ${value.message}`);
+    return value;
+  }
+
+  // Runs fn(...args) in the page; a promise it returns is awaited.
+  evaluate(fn, ...args) {
+    return this.send('POST', '/execute/sync', { script: `return (${fn}).apply(null, arguments);`, args });
+  }
+
+  actions(source) {
+    return this.send('POST', '/actions', { actions: [source] });
+  }
+
+  mouse(actions) {
+    return this.actions({ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions });
+  }
+
+  move(x, y) {
+    return this.mouse([{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' }]);
+  }
+
+  down(button) {
+    return this.mouse([{ type: 'pointerDown', button: buttons[button] }]);
+  }
+
+  up(button) {
+    return this.mouse([{ type: 'pointerUp', button: buttons[button] }]);
+  }
+
+  keys(...actions) {
+    return this.actions({ type: 'key', id: 'keyboard', actions });
+  }
+
+  keyDown(name) {
+    return this.keys({ type: 'keyDown', value: keyValue(name) });
+  }
+
+  keyUp(name) {
+    return this.keys({ type: 'keyUp', value: keyValue(name) });
+  }
+
+  press(name) {
+    const value = keyValue(name);
+    return this.keys({ type: 'keyDown', value }, { type: 'keyUp', value });
+  }
+}
+
+// The driver on its own X server; newSession() starts a MiniBrowser.
+export async function startWebKit() {
+  const x = await startXServer();
+  const port = await freePort();
+  const driver = spawn(driverProgram, [`--port=${port}`], {
+    stdio: ['ignore', 'ignore', 'inherit'], env: { ...process.env, DISPLAY: x.display },
+  });
+  const base = `http://127.0.0.1:${port}`;
+  const stop = () => {
+    driver.kill();
+    x.server.kill();
+  };
+  const end = Date.now() + 20000;
+  for (;;) {
+    try {
+      const status = await (await fetch(`${base}/status`, { signal: AbortSignal.timeout(2000) })).json();
+      if (status.value.ready) break;
+    } catch (e) {
+      if (Date.now() > end) {
+        stop();
+        throw new Error(`WebKitWebDriver did not answer on ${base}: ${e.message}`);
+      }
+    }
+    await new Promise((done) => setTimeout(done, 100));
+  }
+  return {
+    async newSession() {
+      const response = await fetch(`${base}/session`, {
+        method: 'POST',
+        headers: { 'content-type': 'application/json' },
+        body: JSON.stringify({ capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': {
+          binary: miniBrowser, args: ['--automation'] } } } }),
+        signal: AbortSignal.timeout(startTimeout),
+      });
+      const { value } = await response.json();
+      if (!response.ok) throw new Error(`WebDriver new session: ${value.error}: ${value.message}`);
+      return new WebDriverSession(base, value.sessionId);
+    },
+    async close(session) {
+      if (session) await session.send('DELETE', '').catch(() => {});
+      stop();
+    },
+  };
+}
