@@ -13,7 +13,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serveSite } from '../../../scripts/serve-site.mjs';
-import { startWebKit } from './webdriver.mjs';
+import { startTimeout, startWebKit } from './webdriver.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
 export const build = process.env.DRELOT_WEB_BUILD || join(root, 'build/web');
@@ -31,9 +31,9 @@ const engines = {
 };
 const features = {
   touch: 'touch input',
-  touchPoints: 'touch points set one by one (two fingers)',
-  deviceScale: 'a device pixel ratio of its choosing and screenshots at it',
-  requests: 'every request the page makes',
+  touchPoints: 'touch points moved one by one (two fingers)',
+  deviceScale: 'device pixel ratio set by the test',
+  requests: 'record of the requests the page makes',
 };
 export const engineId = process.env.DRELOT_ENGINE || 'chromium';
 export const engine = engines[engineId];
@@ -44,7 +44,7 @@ if (!engine) throw new Error(`DRELOT_ENGINE: no engine "${engineId}" (${Object.k
 export function needs(...wanted) {
   const missing = wanted.filter((f) => !engine[f]);
   return { skip: missing.length > 0 && `${engine.name} over ${engine.protocol} offers no ${
-    missing.map((f) => features[f]).join(', no ')}` };
+    missing.map((f) => features[f]).join(' and no ')}` };
 }
 
 export const LEFT = 'left';
@@ -73,8 +73,10 @@ async function launchPuppeteer() {
         args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
                '--disable-component-update', '--disable-sync', '--no-first-run'] };
   try {
-    const browser = await puppeteer.launch({ ...options, userDataDir: profile, protocolTimeout,
-                                             timeout: launchTimeout });
+    // Firefox starts its session over the protocol, so a busy machine's slow
+    // start must fit in one command's time.
+    const browser = await puppeteer.launch({ ...options, userDataDir: profile, timeout: launchTimeout,
+      protocolTimeout: engineId === 'firefox' ? launchTimeout : protocolTimeout });
     return { browser, profile };
   } catch (e) {
     await rm(profile, { recursive: true, force: true });
@@ -85,21 +87,16 @@ async function launchPuppeteer() {
 export async function startBrowser() {
   const site = await serveSite(join(build, 'site'));
   if (engineId === 'webkit') {
-    const webkit = await startWebKit();
-    let session;
     try {
-      session = await webkit.newSession();
-      // The first window stays open: closing a session's last one ends it.
-      const home = await session.send('GET', '/window');
+      const webkit = await startWebKit();
       return {
-        engine, site, session, home,
+        engine, site, webkit,
         async close() {
-          await webkit.close(session);
+          await webkit.close();
           site.server.close();
         },
       };
     } catch (e) {
-      await webkit.close(session);
       site.server.close();
       throw e;
     }
@@ -171,8 +168,10 @@ class PuppeteerTab {
     await action();
     const target = await Promise.race([opened, sleep(5000).then(() => null)]);
     if (!target) return null;
-    // A tab opens on about:blank before it heads for its address.
-    const url = await until(() => target.url(), (u) => u !== 'about:blank');
+    // A tab opens on about:blank before it heads for its address; Firefox
+    // names an address it cannot reach in its error page's.
+    let url = await until(() => target.url(), (u) => u !== 'about:blank');
+    if (url.startsWith('about:neterror?')) url = new URLSearchParams(url.slice(url.indexOf('?'))).get('u');
     const tab = await target.page();
     if (tab) await tab.close();
     return url;
@@ -181,28 +180,27 @@ class PuppeteerTab {
   close() { return this.context.close(); }
 }
 
-// A page in WebKit: a tab of the session's MiniBrowser. WebDriver reports
-// nothing the page writes, so the page records its errors and warnings
-// itself from the moment it has loaded (before that, only a game that never
-// starts shows an error); nor does it show requests.
+// A page in WebKit: a MiniBrowser of its own (a tab it does not show takes
+// no input). WebDriver reports nothing the page writes, so the page records
+// its errors and warnings itself from the moment it has loaded (before that,
+// only a game that never starts shows an error); nor does it show requests.
 class WebDriverTab {
   static async open(env, { deviceScaleFactor = 1, hasTouch = false }) {
     assert.ok(deviceScaleFactor === 1 && !hasTouch, 'WebKit here has neither device pixel ratios nor touch');
-    const { handle } = await env.session.send('POST', '/window/new', { type: 'tab' });
-    await env.session.send('POST', '/window', { handle });
-    return new WebDriverTab(env, handle);
+    const session = await env.webkit.newSession();
+    return new WebDriverTab(env, session, await session.send('GET', '/window'));
   }
 
-  constructor(env, handle) {
+  constructor(env, session, handle) {
     this.env = env;
-    this.session = env.session;
+    this.session = session;
     this.handle = handle;
     this.seen = [];
     this.requests = null;
   }
 
   async goto(url) {
-    await this.session.send('POST', '/url', { url });
+    await this.session.send('POST', '/url', { url }, startTimeout);
   }
 
   evaluate(fn, ...args) { return this.session.evaluate(fn, ...args); }
@@ -250,9 +248,8 @@ class WebDriverTab {
   }
 
   async close() {
-    await this.session.send('POST', '/window', { handle: this.handle });
-    await this.session.send('DELETE', '/window');
-    await this.session.send('POST', '/window', { handle: this.env.home });
+    await this.session.send('DELETE', '');
+    this.env.webkit.sessions.delete(this.session);
   }
 }
 

@@ -10,14 +10,16 @@ const driverProgram = process.env.DRELOT_WEBKITWEBDRIVER || '/usr/bin/WebKitWebD
 
 // A server that never answers fails the command, fast, instead of the run.
 const commandTimeout = 15000;
-const startTimeout = 60000;
+// Starting a browser, or loading a page (which the command waits for), on a
+// busy machine takes longer, but not forever.
+export const startTimeout = 60000;
 
 // An Xvfb on the first free display: -displayfd writes its number once the
 // server takes connections.
 async function startXServer() {
   const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-dpi', '96',
                                 '-nolisten', 'tcp', '-noreset'],
-                       { stdio: ['ignore', 'ignore', 'inherit', 'pipe'] });
+                       { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
   let number = '';
   const ready = new Promise((done, fail) => {
     server.stdio[3].on('data', (chunk) => {
@@ -70,12 +72,17 @@ export class WebDriverSession {
   }
 
   async send(method, path, body, timeout = commandTimeout) {
-    const response = await fetch(`${this.base}/session/${this.id}${path}`, {
-      method,
-      headers: { 'content-type': 'application/json' },
-      body: body === undefined ? undefined : JSON.stringify(body),
-      signal: AbortSignal.timeout(timeout),
-    });
+    let response;
+    try {
+      response = await fetch(`${this.base}/session/${this.id}${path}`, {
+        method,
+        headers: { 'content-type': 'application/json' },
+        body: body === undefined ? undefined : JSON.stringify(body),
+        signal: AbortSignal.timeout(timeout),
+      });
+    } catch (e) {
+      throw new Error(`WebDriver ${method} ${path}: ${e.name}: ${e.message}`);
+    }
     const { value } = await response.json();
     if (!response.ok) throw new Error(`WebDriver ${method} ${path}: ${value.error}: ${value.message}`);
     return value;
@@ -124,7 +131,8 @@ export class WebDriverSession {
   }
 }
 
-// The driver on its own X server; newSession() starts a MiniBrowser.
+// The driver on its own X server; newSession() starts a MiniBrowser, which
+// ends with its session.
 export async function startWebKit() {
   const x = await startXServer();
   const port = await freePort();
@@ -149,7 +157,9 @@ export async function startWebKit() {
     }
     await new Promise((done) => setTimeout(done, 100));
   }
+  const sessions = new Set();
   return {
+    sessions,
     async newSession() {
       const response = await fetch(`${base}/session`, {
         method: 'POST',
@@ -160,10 +170,13 @@ export async function startWebKit() {
       });
       const { value } = await response.json();
       if (!response.ok) throw new Error(`WebDriver new session: ${value.error}: ${value.message}`);
-      return new WebDriverSession(base, value.sessionId);
+      const session = new WebDriverSession(base, value.sessionId);
+      sessions.add(session);
+      return session;
     },
-    async close(session) {
-      if (session) await session.send('DELETE', '').catch(() => {});
+    // Ends the sessions that a failed test left open, then the driver.
+    async close() {
+      await Promise.all([...sessions].map((s) => s.send('DELETE', '').catch(() => {})));
       stop();
     },
   };
