@@ -181,7 +181,8 @@ test('two fingers make no tap, however they land and lift, and the next tap stil
 // Chromium sends each finger's landing as an event of its own; another
 // browser may send fingers that land together in one event, as the page's
 // touch events allow. Such events are made here.
-test('two fingers landing in one touch event make no tap, whether they lift together or one by one', needs('touch'),
+test('two fingers landing in one touch event make no tap, whether they lift together or one by one',
+     needs('touch', 'touchMade'),
      async () => {
   const game = await Game.open(env, { hasTouch: true });
   const a = await game.cellPoint(2, 2);

@@ -23,15 +23,16 @@ const reader = await createRequire(import.meta.url)(join(build, 'tests/web/pictu
 // shared surface: the core play paths and the about box run in all three.
 const engines = {
   chromium: { name: 'Chromium', protocol: 'the DevTools protocol',
-              touch: true, touchPoints: true, deviceScale: true, requests: true },
+              touch: true, touchPoints: true, touchMade: true, deviceScale: true, requests: true },
   firefox: { name: 'Firefox ESR', protocol: 'WebDriver BiDi',
-             touch: true, touchPoints: false, deviceScale: true, requests: true },
+             touch: true, touchPoints: false, touchMade: false, deviceScale: true, requests: true },
   webkit: { name: 'WebKit (WebKitGTK MiniBrowser)', protocol: 'W3C WebDriver',
-            touch: false, touchPoints: false, deviceScale: false, requests: false },
+            touch: false, touchPoints: false, touchMade: false, deviceScale: false, requests: false },
 };
 const features = {
   touch: 'touch input',
   touchPoints: 'touch points moved one by one (two fingers)',
+  touchMade: 'touch events made in the page (the page has no Touch constructor)',
   deviceScale: 'device pixel ratio set by the test',
   requests: 'record of the requests the page makes',
 };
