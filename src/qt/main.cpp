@@ -1,7 +1,7 @@
-// DreloT: the program's entry.
+// DreloT: the program's entry on a Linux desktop.
 
 #include "platform/Application.h"
-#include "qt/QtHost.h"
+#include "QtHost.h"
 #include "window/Program.h"
 
 int main(int argc, char** argv)
