@@ -55,6 +55,8 @@ public:
     void CopyTile(int k, int col, int row);
     // Writes the count n on cell (col, row) in the colour CountMines last set.
     void WriteCount(int col, int row, int n);
+    // Shows the mines left, by the flags on the board, on the form's counter.
+    void DrawMineCounter();
 
     const TLevel& Level() const { return Levels[level]; }
 
@@ -66,5 +68,4 @@ public:
 private:
     void OpenCell(int col, int row);
     void MarkCell(int col, int row);
-    void DrawMineCounter();
 };

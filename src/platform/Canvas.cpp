@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include "SystemFont.h"
+#include "TextLayout.h"
 
 TSize TCanvas::TextExtent(std::string_view text) const
 {

@@ -87,6 +87,19 @@ TWinControl::~TWinControl()
         children.back()->SetParent(nullptr);
 }
 
+std::vector<TControl*> AllControls(const TWinControl& parent)
+{
+    std::vector<TControl*> all;
+    for (TControl* control : parent.Controls()) {
+        all.push_back(control);
+        if (const auto* container = dynamic_cast<const TWinControl*>(control)) {
+            const std::vector<TControl*> inner = AllControls(*container);
+            all.insert(all.end(), inner.begin(), inner.end());
+        }
+    }
+    return all;
+}
+
 TControl* TWinControl::ControlAt(int x, int y) const
 {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {

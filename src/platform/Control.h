@@ -104,3 +104,19 @@ private:
     friend class TControl;
     std::vector<TControl*> children;
 };
+
+// Every control on a control and on the controls on it, each before the
+// controls on it, in the order they were placed.
+std::vector<TControl*> AllControls(const TWinControl& parent);
+
+// The controls of one kind among AllControls, in the same order: what a host
+// makes native (buttons) or reads aloud (labels).
+template <class Kind>
+std::vector<Kind*> ControlsOfKind(const TWinControl& parent)
+{
+    std::vector<Kind*> found;
+    for (TControl* control : AllControls(parent))
+        if (auto* match = dynamic_cast<Kind*>(control))
+            found.push_back(match);
+    return found;
+}

@@ -1,6 +1,7 @@
 #include "Label.h"
 
 #include "SystemFont.h"
+#include "TextLayout.h"
 
 #include <algorithm>
 #include <utility>
@@ -62,13 +63,7 @@ void TLabel::PaintTo(TBitmap& target, int x, int y, const TRect& clip) const
 std::vector<std::string> LabelCaptions(const TWinControl& parent)
 {
     std::vector<std::string> captions;
-    for (const TControl* control : parent.Controls()) {
-        if (const auto* label = dynamic_cast<const TLabel*>(control))
-            captions.push_back(label->Caption());
-        else if (const auto* container = dynamic_cast<const TWinControl*>(control)) {
-            std::vector<std::string> inner = LabelCaptions(*container);
-            captions.insert(captions.end(), inner.begin(), inner.end());
-        }
-    }
+    for (const TLabel* label : ControlsOfKind<TLabel>(parent))
+        captions.push_back(label->Caption());
     return captions;
 }

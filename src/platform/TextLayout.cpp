@@ -1,3 +1,5 @@
+#include "TextLayout.h"
+
 #include "SystemFont.h"
 
 namespace SystemFont {

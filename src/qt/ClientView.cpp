@@ -1,5 +1,6 @@
 #include "ClientView.h"
 
+#include "Input.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
@@ -10,45 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <cmath>
-#include <optional>
 
 namespace {
-
-std::optional<TMouseButton> gameButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return TMouseButton::mbLeft;
-    case Qt::RightButton:
-        return TMouseButton::mbRight;
-    case Qt::MiddleButton:
-        return TMouseButton::mbMiddle;
-    default:
-        return std::nullopt;
-    }
-}
-
-TShiftState gameShift(const QMouseEvent* event, bool doubleClick)
-{
-    TShiftState shift = doubleClick ? ssDouble : 0;
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    if (mods & Qt::ShiftModifier)
-        shift |= ssShift;
-    if (mods & Qt::ControlModifier)
-        shift |= ssCtrl;
-    if (mods & Qt::AltModifier)
-        shift |= ssAlt;
-    return shift;
-}
-
-// The pixel under the pointer; floor, so that positions left of or above the
-// view stay negative.
-QPoint pixelAt(const QMouseEvent* event)
-{
-    const QPointF p = event->position();
-    return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
-}
 
 QRect placeOf(const TControl& control)
 {
@@ -86,23 +50,15 @@ ClientView::ClientView(TForm& form, QWidget* parent) : QWidget(parent), form(for
     // pointer asks for.
     setMouseTracking(true);
     clientSizeChanged();
-    createNativeControls(form);
+    // Buttons are the desktop's own widgets over the picture.
+    for (TButton* button : ControlsOfKind<TButton>(form))
+        makeButton(*button, this);
     // The form paints its labels into its picture; screen readers get their
     // texts here.
     QStringList texts;
     for (const std::string& caption : LabelCaptions(form))
         texts << QString::fromStdString(caption);
     setAccessibleDescription(texts.join(QLatin1Char('\n')));
-}
-
-void ClientView::createNativeControls(TWinControl& parent)
-{
-    for (TControl* control : parent.Controls()) {
-        if (auto* button = dynamic_cast<TButton*>(control))
-            makeButton(*button, this);
-        else if (auto* container = dynamic_cast<TWinControl*>(control))
-            createNativeControls(*container);
-    }
 }
 
 void ClientView::focusFirstControl()
@@ -141,40 +97,29 @@ void ClientView::paintEvent(QPaintEvent* event)
 
 void ClientView::mousePressEvent(QMouseEvent* event)
 {
-    if (const auto button = gameButton(event->button())) {
-        const QPoint p = pixelAt(event);
-        form.MouseDown(*button, gameShift(event, false), p.x(), p.y());
-    }
+    Input::press(form, *event);
 }
 
-// The second press of a double click comes here instead of as a press; the
-// game takes it as one more press.
+// The second press of a double click comes here instead of as a press.
 void ClientView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (const auto button = gameButton(event->button())) {
-        const QPoint p = pixelAt(event);
-        form.MouseDown(*button, gameShift(event, true), p.x(), p.y());
-    }
+    Input::doubleClick(form, *event);
 }
 
 void ClientView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (const auto button = gameButton(event->button())) {
-        const QPoint p = pixelAt(event);
-        form.MouseUp(*button, gameShift(event, false), p.x(), p.y());
-    }
-    updateCursor(pixelAt(event));
+    Input::release(form, *event);
+    updateCursor(*event);
 }
 
 void ClientView::mouseMoveEvent(QMouseEvent* event)
 {
-    updateCursor(pixelAt(event));
+    updateCursor(*event);
 }
 
-void ClientView::updateCursor(const QPoint& p)
+void ClientView::updateCursor(const QMouseEvent& event)
 {
-    const Qt::CursorShape wanted =
-        form.CursorAt(p.x(), p.y()) == TCursor::crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    const Qt::CursorShape wanted = Input::cursorAt(form, event);
     if (cursor().shape() != wanted)
         setCursor(wanted);
 }

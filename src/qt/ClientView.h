@@ -7,7 +7,8 @@ class TForm;
 // Shows a form's client picture pixel for pixel (on a high-density screen,
 // each pixel becomes a square block of device pixels) and hands the pointer
 // events on it to the form. The form's buttons are real widgets on top of
-// the picture; everything else, labels included, is in the picture.
+// the picture; everything else, labels included, is in the picture. Input
+// turns the events into the form's.
 class ClientView : public QWidget {
     Q_OBJECT
 public:
@@ -26,9 +27,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // Buttons are the desktop's own widgets over the picture.
-    void createNativeControls(class TWinControl& parent);
-    void updateCursor(const QPoint& p);
+    void updateCursor(const QMouseEvent& event);
 
     TForm& form;
 };

@@ -39,7 +39,7 @@ public:
         if constexpr (std::is_base_of_v<QMainWindow, QtWindow>) {
             this->setCentralWidget(view);
             if (form.Menu)
-                buildMenuBar(*this->menuBar(), *form.Menu);
+                this->setMenuBar(new MenuBar(*form.Menu));
         } else {
             auto* layout = new QVBoxLayout(this);
             layout->setContentsMargins(0, 0, 0, 0);

@@ -4,9 +4,14 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 
 namespace {
+
+// The caption with its access key marked for Qt.
+QString menuText(const TMenuItem& item)
+{
+    return QString::fromStdString(item.MarkedCaption());
+}
 
 QKeySequence shortcutFor(TShortCut code)
 {
@@ -55,15 +60,8 @@ void addItems(QMenu& menu, TMenuItem& parent)
 
 }  // namespace
 
-QString menuText(const TMenuItem& item)
+MenuBar::MenuBar(TMainMenu& menu, QWidget* parent) : QMenuBar(parent)
 {
-    return QString::fromStdString(item.MarkedCaption());
-}
-
-void buildMenuBar(QMenuBar& bar, TMainMenu& menu)
-{
-    for (TMenuItem* top : menu.Items().Items()) {
-        QMenu* sub = bar.addMenu(menuText(*top));
-        addItems(*sub, *top);
-    }
+    for (TMenuItem* top : menu.Items().Items())
+        addItems(*addMenu(menuText(*top)), *top);
 }

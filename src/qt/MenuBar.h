@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QString>
+#include <QMenuBar>
 
-class QMenuBar;
 class TMainMenu;
-class TMenuItem;
 
-// The caption with its access key marked for Qt.
-QString menuText(const TMenuItem& item);
-
-// Fills a real menu bar from the game's menu and keeps the check marks in step.
-void buildMenuBar(QMenuBar& bar, TMainMenu& menu);
+// A real menu bar filled from the game's menu: captions with their access
+// keys, F-key shortcuts, and check marks kept in step with the items.
+class MenuBar : public QMenuBar {
+public:
+    explicit MenuBar(TMainMenu& menu, QWidget* parent = nullptr);
+};

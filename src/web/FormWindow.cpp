@@ -1,5 +1,6 @@
 #include "FormWindow.h"
 
+#include "MenuBar.h"
 #include "Page.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -28,7 +29,7 @@ FormWindow::FormWindow(TForm& form, int id, bool dialog) : owner(form), number(i
 {
     windows()[id] = this;
     drelot_window_new(id, dialog, form.Caption.c_str());
-    createButtons(form);
+    createButtons();
     // The form paints its labels into its picture; screen readers get their
     // texts from the canvas.
     std::string texts;
@@ -37,6 +38,8 @@ FormWindow::FormWindow(TForm& form, int id, bool dialog) : owner(form), number(i
     if (!texts.empty())
         drelot_window_describe(id, texts.c_str());
     ClientSizeChanged();
+    if (form.Menu)
+        menu = std::make_unique<MenuBar>(id, *form.Menu);
 }
 
 FormWindow::~FormWindow()
@@ -50,17 +53,13 @@ FormWindow* FormWindow::byId(int id)
     return it == windows().end() ? nullptr : it->second;
 }
 
-void FormWindow::createButtons(TWinControl& parent)
+void FormWindow::createButtons()
 {
-    for (TControl* control : parent.Controls()) {
-        if (auto* button = dynamic_cast<TButton*>(control)) {
-            const TRect r = button->ClientRectOnForm();
-            drelot_window_button(number, static_cast<int>(buttons.size()), button->Caption.c_str(), r.left, r.top,
-                                 r.width, r.height, button->Default);
-            buttons.push_back(button);
-        } else if (auto* container = dynamic_cast<TWinControl*>(control)) {
-            createButtons(*container);
-        }
+    for (TButton* button : ControlsOfKind<TButton>(owner)) {
+        const TRect r = button->ClientRectOnForm();
+        drelot_window_button(number, static_cast<int>(buttons.size()), button->Caption.c_str(), r.left, r.top, r.width,
+                             r.height, button->Default);
+        buttons.push_back(button);
     }
 }
 

@@ -3,8 +3,10 @@
 #include "platform/Form.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+class MenuBar;
 class TButton;
 
 // The page's window of a form: the main window stands on the page with its
@@ -21,7 +23,6 @@ public:
 
     TForm& form() { return owner; }
     int id() const { return number; }
-    bool shown() const { return visible; }
     void clickButton(int index);
     // Shows the cursor that the control under a client pixel asks for.
     void pointerAt(int x, int y);
@@ -35,7 +36,7 @@ public:
 
 private:
     void paint(const TRect& area);
-    void createButtons(TWinControl& parent);
+    void createButtons();
 
     TForm& owner;
     int number;
@@ -43,6 +44,7 @@ private:
     bool modal = false;
     bool handCursor = false;
     TModalResult modalResult = mrNone;
+    std::unique_ptr<MenuBar> menu;
     std::vector<TButton*> buttons;
     std::vector<std::uint8_t> rgba;
 };

@@ -6,10 +6,10 @@
 
 #include <emscripten/emscripten.h>
 #include <string>
-#include <vector>
 
 namespace {
 
+// Every item on the page, by its number; null once its bar is gone.
 std::vector<TMenuItem*>& items()
 {
     static std::vector<TMenuItem*> all;
@@ -18,10 +18,13 @@ std::vector<TMenuItem*>& items()
 
 }  // namespace
 
-void buildMenuBar(int windowId, TMainMenu& menu)
+MenuBar::MenuBar(int windowId, TMainMenu& menu)
 {
-    ForEachMenuItem(menu, [windowId](TMenuItem& item, int id, int parent) {
-        items().push_back(&item);
+    ForEachMenuItem(menu, [this, windowId](TMenuItem& item, int id, int parent) {
+        if (static_cast<int>(items().size()) <= id)
+            items().resize(static_cast<std::size_t>(id) + 1, nullptr);
+        items()[static_cast<std::size_t>(id)] = &item;
+        ids.push_back(id);
         const TCaptionPieces caption = CaptionPieces(item);
         drelot_menu_item(windowId, parent, id, caption.before.c_str(), caption.key.c_str(), caption.after.c_str(),
                          ShortCutToText(item.ShortCut).c_str(), item.Checked(), item.IsLine());
@@ -29,8 +32,21 @@ void buildMenuBar(int windowId, TMainMenu& menu)
     });
 }
 
+MenuBar::~MenuBar()
+{
+    for (int id : ids) {
+        items()[static_cast<std::size_t>(id)]->OnChange = nullptr;
+        items()[static_cast<std::size_t>(id)] = nullptr;
+    }
+}
+
+TMenuItem* MenuBar::item(int id)
+{
+    return id >= 0 && id < static_cast<int>(items().size()) ? items()[static_cast<std::size_t>(id)] : nullptr;
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void drelot_menu_click(int id)
 {
-    if (id >= 0 && id < static_cast<int>(items().size()))
-        items()[id]->Click();
+    if (TMenuItem* chosen = MenuBar::item(id))
+        chosen->Click();
 }

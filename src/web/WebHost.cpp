@@ -2,9 +2,7 @@
 
 #include "FormWindow.h"
 #include "Input.h"
-#include "MenuBar.h"
 #include "Page.h"
-#include "platform/Menu.h"
 #include "platform/Shell.h"
 
 #include <emscripten/emscripten.h>
@@ -32,8 +30,6 @@ std::unique_ptr<TFormHandle> WebHost::CreateFormHandle(TForm& form)
 {
     const int id = windows++;
     auto window = std::make_unique<FormWindow>(form, id, form.BorderStyle == TBorderStyle::bsDialog);
-    if (form.Menu)
-        buildMenuBar(id, *form.Menu);
     Input::watchTouch(*window);
     return window;
 }

@@ -1,19 +1,19 @@
 #include "FormWindow.h"
 
+#include "DialogTemplate.h"
 #include "Input.h"
+#include "ModalLoop.h"
 #include "SystemLibraries.h"
 #include "WideText.h"
 #include "platform/Button.h"
+#include "platform/Scale.h"
 
-#include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace {
 
 constexpr wchar_t MainClass[] = L"DreloT.Form";
 constexpr DWORD MainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr DWORD DialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 // Ids of buttons that are not the default one.
 constexpr WORD FirstButtonId = 1000;
 
@@ -21,28 +21,6 @@ HICON programIcon(int size)
 {
     return static_cast<HICON>(
         LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR | LR_SHARED));
-}
-
-void appendText(std::vector<WORD>& words, const std::wstring& text)
-{
-    words.insert(words.end(), text.begin(), text.end());
-    words.push_back(0);
-}
-
-// A dialog template without controls: the window takes its exact size and
-// its buttons once it exists, in device pixels rather than dialog units.
-std::vector<WORD> dialogTemplate(const std::wstring& caption)
-{
-    DLGTEMPLATE header{};
-    header.style = DialogStyle;
-    std::vector<WORD> words(sizeof header / sizeof(WORD));
-    std::memcpy(words.data(), &header, sizeof header);
-    words.push_back(0);  // no menu
-    words.push_back(0);  // the system's dialog class
-    appendText(words, caption);
-    words.push_back(8);  // points
-    appendText(words, L"MS Shell Dlg");
-    return words;
 }
 
 }  // namespace
@@ -101,7 +79,7 @@ void FormWindow::createDialog()
 void FormWindow::attach(HWND hwnd)
 {
     window = hwnd;
-    createButtons(form);
+    createButtons();
     placeButtons();
     picture.update(form.ClientPicture(), form.ClientPicture().Bounds());
     fitToClient();
@@ -141,7 +119,7 @@ INT_PTR CALLBACK FormWindow::dialogProc(HWND hwnd, UINT message, WPARAM wParam, 
 
 std::optional<LRESULT> FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (deliverPointer(form, window, message, wParam, lParam, scale()))
+    if (Input::deliverPointer(form, window, message, wParam, lParam, scale()))
         return 0;
     switch (message) {
     case WM_PAINT:
@@ -150,7 +128,7 @@ std::optional<LRESULT> FormWindow::handle(UINT message, WPARAM wParam, LPARAM lP
     case WM_ERASEBKGND:
         return 1;  // the picture covers the whole client area
     case WM_SETCURSOR:
-        if (showCursor(form, window, wParam, lParam, scale()))
+        if (Input::showCursor(form, window, wParam, lParam, scale()))
             return TRUE;
         return std::nullopt;
     case WM_COMMAND:
@@ -210,22 +188,18 @@ void FormWindow::dpiChanged(const RECT& suggested)
     InvalidateRect(window, nullptr, FALSE);
 }
 
-void FormWindow::createButtons(TWinControl& parent)
+void FormWindow::createButtons()
 {
-    for (TControl* control : parent.Controls()) {
-        if (auto* button = dynamic_cast<TButton*>(control)) {
-            // The push buttons of common controls 6, which the manifest asks for.
-            initCommonControls();
-            // The default button is IDOK, which Enter presses in a dialog.
-            const WORD id = button->Default ? IDOK : static_cast<WORD>(FirstButtonId + buttons.size());
-            const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (button->Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-            const HWND made = CreateWindowExW(0, L"BUTTON", wideText(button->Caption).c_str(), style, 0, 0, 0, 0, window,
-                                              reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
-                                              GetModuleHandleW(nullptr), nullptr);
-            buttons[id] = {button, made};
-        } else if (auto* container = dynamic_cast<TWinControl*>(control)) {
-            createButtons(*container);
-        }
+    for (TButton* button : ControlsOfKind<TButton>(form)) {
+        // The push buttons of common controls 6, which the manifest asks for.
+        initCommonControls();
+        // The default button is IDOK, which Enter presses in a dialog.
+        const WORD id = button->Default ? IDOK : static_cast<WORD>(FirstButtonId + buttons.size());
+        const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (button->Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        const HWND made = CreateWindowExW(0, L"BUTTON", wideText(button->Caption).c_str(), style, 0, 0, 0, 0, window,
+                                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                                          GetModuleHandleW(nullptr), nullptr);
+        buttons[id] = {button, made};
     }
 }
 
@@ -251,8 +225,7 @@ void FormWindow::placeButtons()
 
 int FormWindow::scale() const
 {
-    // Whole steps only, so that every pixel of the game stays a sharp square.
-    return std::max(1, (static_cast<int>(GetDpiForWindow(window)) + 48) / 96);
+    return WholeScale(GetDpiForWindow(window) / 96.0);
 }
 
 void FormWindow::fitToClient()
@@ -333,27 +306,7 @@ TModalResult FormWindow::ShowModal()
 {
     modalResult.reset();
     Show();
-    if (owner)
-        EnableWindow(owner, FALSE);
-    // The dialog's own loop, as a modal dialog box runs it: keys go through
-    // the dialog manager (Enter presses the default button), everything
-    // else, the game's timers too, is dispatched as usual.
-    MSG message{};
-    while (!modalResult) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got <= 0) {
-            // The program is ending: the main loop must see the quit too.
-            PostQuitMessage(static_cast<int>(message.wParam));
-            break;
-        }
-        if (!IsDialogMessageW(window, &message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-    // The owner first, so that it gets the activation back.
-    if (owner)
-        EnableWindow(owner, TRUE);
+    runModalLoop(window, owner, [this] { return modalResult.has_value(); });
     Hide();
     return modalResult.value_or(mrCancel);
 }

@@ -53,7 +53,7 @@ private:
     bool command(WPARAM wParam, LPARAM lParam);
     void dpiChanged(const RECT& suggested);
 
-    void createButtons(TWinControl& parent);
+    void createButtons();
     void placeButtons();
     void fitToClient();
     void centre();

@@ -61,6 +61,8 @@ int gamePixel(int device, int scale)
 
 }  // namespace
 
+namespace Input {
+
 bool deliverPointer(TForm& form, HWND window, UINT message, WPARAM wParam, LPARAM lParam, int scale)
 {
     const auto event = buttonMessage(message);
@@ -94,3 +96,5 @@ bool showCursor(const TForm& form, HWND window, WPARAM wParam, LPARAM lParam, in
     SetCursor(LoadCursorW(nullptr, hand ? IDC_HAND : IDC_ARROW));
     return true;
 }
+
+}  // namespace Input

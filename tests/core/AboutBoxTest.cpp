@@ -3,6 +3,7 @@
 
 #include "platform/Shell.h"
 #include "platform/SystemFont.h"
+#include "platform/TextLayout.h"
 #include "resources/Sprites.h"
 #include "resources/VersionInfo.h"
 #include "window/AboutBox.h"

@@ -1,8 +1,11 @@
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
+#include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/Menu.h"
+#include "platform/Panel.h"
 #include "platform/Random.h"
 
 #include <gtest/gtest.h>
@@ -206,4 +209,32 @@ TEST(FormPictureTest, ControlsPaintInOrderAndSmallPicturesLetTheParentShow)
         EXPECT_EQ(form.ClientPicture().Pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
     over.SetVisible(false);
     EXPECT_EQ(form.ClientPicture().Pixel(15, 5), clLime);
+}
+
+// The hosts make a native button for every button on a form and read every
+// label aloud, those on panels too, in the order they were placed.
+TEST(ControlWalkTest, ControlsOfOneKindAreFoundOnNestedPanelsInPlacingOrder)
+{
+    TForm form(nullptr);
+    TLabel title(nullptr);
+    title.SetCaption("Tytuł");
+    title.SetParent(&form);
+    TPanel outer(nullptr);
+    outer.SetParent(&form);
+    TButton first(nullptr);
+    first.SetParent(&outer);
+    TPanel inner(nullptr);
+    inner.SetParent(&outer);
+    TLabel note(nullptr);
+    note.SetCaption("Uwaga");
+    note.SetParent(&inner);
+    TButton second(nullptr);
+    second.SetParent(&inner);
+    TButton last(nullptr);
+    last.SetParent(&form);
+
+    EXPECT_EQ(ControlsOfKind<TButton>(form), (std::vector<TButton*>{&first, &second, &last}));
+    EXPECT_EQ(ControlsOfKind<TPanel>(form), (std::vector<TPanel*>{&outer, &inner}));
+    EXPECT_EQ(ControlsOfKind<TButton>(inner), (std::vector<TButton*>{&second}));
+    EXPECT_EQ(LabelCaptions(form), (std::vector<std::string>{"Tytuł", "Uwaga"}));
 }

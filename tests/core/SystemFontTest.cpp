@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 #include "platform/SystemFont.h"
+#include "platform/TextLayout.h"
 
 #include <gtest/gtest.h>
 

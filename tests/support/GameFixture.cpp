@@ -5,7 +5,6 @@
 #include "platform/Random.h"
 #include "resources/Sprites.h"
 
-#include <algorithm>
 
 void GameTest::SetUp()
 {
@@ -83,8 +82,7 @@ void GameTest::SetBoard(int level, const std::vector<std::string>& rows)
         }
         ++row;
     }
-    Form1->DrawNumber(std::max(0, Levels[level].mines - Board->flagsPlaced), 3, Form1->Image1->Canvas());
-    Form1->Image1->Repaint();
+    Board->DrawMineCounter();
     Board->Repaint();
 }
 

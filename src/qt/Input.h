@@ -1,0 +1,21 @@
+#pragma once
+
+#include <Qt>
+
+class QMouseEvent;
+class TForm;
+
+// Turns Qt's mouse events on a form's view into the form's presses and
+// releases, in the game's pixels (the view is laid out in them; Qt scales
+// for the screen). Qt sends the second press of a double click as a double
+// click; the game takes it as one more press. Buttons the game does not
+// know are left alone.
+namespace Input {
+
+void press(TForm& form, const QMouseEvent& event);
+void doubleClick(TForm& form, const QMouseEvent& event);
+void release(TForm& form, const QMouseEvent& event);
+// The cursor that the control under the pointer asks for.
+Qt::CursorShape cursorAt(const TForm& form, const QMouseEvent& event);
+
+}  // namespace Input
