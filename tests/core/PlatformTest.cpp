@@ -216,22 +216,17 @@ TEST(FormPictureTest, ControlsPaintInOrderAndSmallPicturesLetTheParentShow)
 TEST(ControlWalkTest, ControlsOfOneKindAreFoundOnNestedPanelsInPlacingOrder)
 {
     TForm form(nullptr);
-    TLabel title(nullptr);
+    TPanel outer(nullptr), inner(nullptr);
+    TLabel title(nullptr), note(nullptr);
+    TButton first(nullptr), second(nullptr), last(nullptr);
     title.SetCaption("Tytuł");
-    title.SetParent(&form);
-    TPanel outer(nullptr);
-    outer.SetParent(&form);
-    TButton first(nullptr);
-    first.SetParent(&outer);
-    TPanel inner(nullptr);
-    inner.SetParent(&outer);
-    TLabel note(nullptr);
     note.SetCaption("Uwaga");
-    note.SetParent(&inner);
-    TButton second(nullptr);
-    second.SetParent(&inner);
-    TButton last(nullptr);
-    last.SetParent(&form);
+    // title, outer { first, inner { note, second } }, last
+    const std::pair<TControl*, TWinControl*> placing[] = {{&title, &form}, {&outer, &form}, {&first, &outer},
+                                                          {&inner, &outer}, {&note, &inner}, {&second, &inner},
+                                                          {&last, &form}};
+    for (const auto& [control, parent] : placing)
+        control->SetParent(parent);
 
     EXPECT_EQ(ControlsOfKind<TButton>(form), (std::vector<TButton*>{&first, &second, &last}));
     EXPECT_EQ(ControlsOfKind<TPanel>(form), (std::vector<TPanel*>{&outer, &inner}));
