@@ -45,7 +45,7 @@ std::vector<std::string> Look::board() const
     return ClientReader::Board(picture, clientTop, cols(), rows());
 }
 
-GameOnScreen::GameOnScreen(XServer& x, const Environment& extra) : x(x)
+GameOnScreen::GameOnScreen(XServer& x, const Environment& extra, const std::string& outputFile) : x(x)
 {
     Environment env = currentEnvironment();
     // A plain X desktop at one device pixel per game pixel, with no session
@@ -69,7 +69,7 @@ GameOnScreen::GameOnScreen(XServer& x, const Environment& extra) : x(x)
     for (const auto& [key, value] : extra)
         env[key] = value;
     tracesBefore = ProgramUnderTest::Traces();
-    game = std::make_unique<Process>(ProgramUnderTest::Command(), env);
+    game = std::make_unique<Process>(ProgramUnderTest::Command(), env, -1, false, outputFile);
 }
 
 GameOnScreen::~GameOnScreen()

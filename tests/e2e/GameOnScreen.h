@@ -37,10 +37,11 @@ struct Look {
 };
 
 // The built game, started as a user starts it on the test's display, with a
-// home and XDG folders of its own that start empty.
+// home and XDG folders of its own that start empty; its output goes to the
+// test's, or is appended to outputFile if one is given.
 class GameOnScreen {
 public:
-    explicit GameOnScreen(XServer& x, const Environment& extra = {});
+    explicit GameOnScreen(XServer& x, const Environment& extra = {}, const std::string& outputFile = {});
     ~GameOnScreen();
 
     XServer& x;

@@ -23,7 +23,8 @@ Environment currentEnvironment()
     return env;
 }
 
-Process::Process(const std::vector<std::string>& argv, const Environment& env, int keepFd, bool quiet)
+Process::Process(const std::vector<std::string>& argv, const Environment& env, int keepFd, bool quiet,
+                 const std::string& outputFile)
 {
     std::vector<std::string> envStrings;
     for (const auto& [key, value] : env)
@@ -45,10 +46,11 @@ Process::Process(const std::vector<std::string>& argv, const Environment& env, i
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent)
             _exit(127);
-        if (quiet) {
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
+        if (quiet || !outputFile.empty()) {
+            const int to = quiet ? open("/dev/null", O_WRONLY)
+                                 : open(outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+            dup2(to, STDOUT_FILENO);
+            dup2(to, STDERR_FILENO);
         }
         for (int fd = 3; fd < 1024; ++fd)
             if (fd != keepFd)

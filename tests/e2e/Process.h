@@ -19,8 +19,10 @@ Environment currentEnvironment();
 class Process {
 public:
     // The program is looked up on PATH. keepFd, if not -1, stays open in the
-    // child under the same number; quiet sends its output to /dev/null.
-    Process(const std::vector<std::string>& argv, const Environment& env, int keepFd = -1, bool quiet = false);
+    // child under the same number; quiet sends its output to /dev/null, and
+    // outputFile, if given, appends it to that file instead.
+    Process(const std::vector<std::string>& argv, const Environment& env, int keepFd = -1, bool quiet = false,
+            const std::string& outputFile = {});
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;

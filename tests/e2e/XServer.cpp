@@ -304,6 +304,64 @@ void XServer::type(std::initializer_list<unsigned long> keysyms)
     XSync(display, False);
 }
 
+void XServer::move(int x, int y)
+{
+    XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
+    XSync(display, False);
+}
+
+void XServer::press(unsigned button)
+{
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    XSync(display, False);
+}
+
+void XServer::release(unsigned button)
+{
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
+    XSync(display, False);
+}
+
+void XServer::keyDown(unsigned long keysym)
+{
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, keysym), True, CurrentTime);
+    XSync(display, False);
+}
+
+void XServer::keyUp(unsigned long keysym)
+{
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, keysym), False, CurrentTime);
+    XSync(display, False);
+}
+
+void XServer::addLetters(const std::vector<std::pair<unsigned long, unsigned long>>& lowerAndUpper)
+{
+    int first = 0, last = 0, perKey = 0;
+    XDisplayKeycodes(display, &first, &last);
+    KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perKey);
+    int code = first;
+    for (const auto& [lower, upper] : lowerAndUpper) {
+        if (XKeysymToKeycode(display, lower))
+            continue;
+        const auto isFree = [&](int c) {
+            for (int i = 0; i < perKey; ++i)
+                if (map[(c - first) * perKey + i] != NoSymbol)
+                    return false;
+            return true;
+        };
+        while (code <= last && !isFree(code))
+            ++code;
+        if (code > last) {
+            XFree(map);
+            throw std::runtime_error("no free key for every letter");
+        }
+        KeySym both[2] = {lower, upper};
+        XChangeKeyboardMapping(display, code++, 2, both, 1);
+    }
+    XFree(map);
+    XSync(display, False);
+}
+
 void XServer::askToClose(unsigned long window)
 {
     sendMessage(display, window, window, "WM_PROTOCOLS",

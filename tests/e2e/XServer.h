@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A display server of the test's own (Xvfb, 24-bit colour at 96 dpi, so
@@ -49,6 +50,19 @@ public:
     // Presses the keys in order and releases them in reverse, as a chord
     // like Alt+G is typed; one key is a plain tap.
     void type(std::initializer_list<unsigned long> keysyms);
+    // The pointer, the buttons and the keys one at a time, for input that
+    // presses in one place and lets go in another, or holds a button while
+    // typing.
+    void move(int x, int y);
+    void press(unsigned button);
+    void release(unsigned button);
+    void keyDown(unsigned long keysym);
+    void keyUp(unsigned long keysym);
+    // Gives letters that the server's keyboard lacks (those of another
+    // layout, as Polish ones) a free key each, lower case and with Shift
+    // upper case, as the user's layout would. Programs read the keyboard
+    // when they start, so this comes first.
+    void addLetters(const std::vector<std::pair<unsigned long, unsigned long>>& lowerAndUpper);
     // What a window manager sends when the user clicks the close button.
     void askToClose(unsigned long window);
     // What a pager or a keyboard shortcut sends to maximise a window.
