@@ -11,12 +11,12 @@ export DRELOT_MONKEY_SECONDS=${DRELOT_MONKEY_SECONDS:-60}
 monkey_failed=()
 cmake --preset asan
 cmake --build --preset asan --target dreloT e2e_tests
-ctest --preset asan -L monkey || monkey_failed+=(asan)
+ctest --preset asan -L monkey --no-tests=error || monkey_failed+=(asan)
 cmake --preset windows
 cmake --build --preset windows --target dreloT
 cmake --preset windows-e2e
 cmake --build --preset windows-e2e
-ctest --preset windows-e2e -L monkey || monkey_failed+=(windows)
+ctest --preset windows-e2e -L monkey --no-tests=error || monkey_failed+=(windows)
 cmake --preset web
 cmake --build --preset web --target dreloT_site picture_reader
 (cd tests/web && npm ci --no-audit --no-fund && node --test monkey.test.mjs) || monkey_failed+=(web)

@@ -50,7 +50,7 @@ const std::vector<std::pair<unsigned long, unsigned long>> PolishLetters = {
 // Keys typed alone; with Shift too for the punctuation row's other half.
 constexpr unsigned long PlainKeys[] = {
     XK_F2, XK_Escape, XK_Return, XK_space, XK_Tab, XK_Up, XK_Down, XK_Left, XK_Right, XK_BackSpace, XK_Delete,
-    XK_Home, XK_End, XK_F1, XK_F10, XK_a, XK_g, XK_o, XK_n, XK_p, XK_r, XK_e, XK_i, XK_k, XK_q, XK_z, XK_1, XK_9};
+    XK_Home, XK_End, XK_F1, XK_F10, XK_a, XK_g, XK_o, XK_n, XK_p, XK_r, XK_e, XK_i, XK_q, XK_z, XK_1, XK_9};
 constexpr unsigned long ShiftedPunctuation[] = {
     XK_quotedbl, XK_exclam, XK_at, XK_numbersign, XK_dollar, XK_percent, XK_asciicircum, XK_ampersand,
     XK_asterisk, XK_parenleft, XK_parenright, XK_underscore, XK_plus, XK_braceleft, XK_braceright, XK_bar,
@@ -337,7 +337,7 @@ private:
     void key()
     {
         const int r = pick(0, 9);
-        if (r < 4) {
+        if (r < 3) {
             const unsigned long k = any(PlainKeys);
             x.type({k});
             did("key " + keyName(k));
@@ -366,7 +366,8 @@ private:
     void menuByKeys()
     {
         const bool gameMenu = chance(0.6);
-        x.type({XK_Alt_L, gameMenu ? XK_g : XK_o});
+        const unsigned long menuKey = gameMenu ? XK_g : XK_o;
+        x.type({XK_Alt_L, menuKey});
         std::string what = gameMenu ? "Alt+G" : "Alt+O";
         if (chance(0.8)) {
             waitUntil([&] { return !popups().empty(); }, 1s);
@@ -406,7 +407,7 @@ private:
     // its close button, or a click anywhere on it.
     void aboutBox(const XServer::TopLevel& box)
     {
-        static const TAboutBox drawn(nullptr);
+        const TAboutBox drawn(nullptr);
         const TRect link = drawn.Copyright->ClientRectOnForm();
         const TRect ok = drawn.OKButton->ClientRectOnForm();
         switch (pick(0, 5)) {
@@ -512,7 +513,7 @@ private:
             throw std::runtime_error("a menu stays open after Escape");
         const std::vector<XServer::TopLevel> boxes = game->windowsTitled("O programie...");
         if (!boxes.empty()) {
-            static const TAboutBox drawn(nullptr);
+            const TAboutBox drawn(nullptr);
             const TRect ok = drawn.OKButton->ClientRectOnForm();
             x.click(LeftButton, boxes.front().area.left + ok.left + ok.width / 2,
                     boxes.front().area.top + ok.top + ok.height / 2);

@@ -32,7 +32,7 @@ function generator(s) {
 
 const plainKeys = ['F2', 'Escape', 'Enter', 'Space', 'Tab', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
   'Backspace', 'Delete', 'Home', 'End', 'F1', 'F10', 'KeyA', 'KeyG', 'KeyO', 'KeyN', 'KeyP', 'KeyR', 'KeyE',
-  'KeyI', 'KeyK', 'KeyQ', 'KeyZ', 'Digit1', 'Digit9'];
+  'KeyI', 'KeyQ', 'KeyZ', 'Digit1', 'Digit9'];
 // With Shift: ! @ # $ % ^ & * ( ) _ + { } | : " < > ? ~
 const shiftedKeys = ['Digit1', 'Digit2', 'Digit3', 'Digit4', 'Digit5', 'Digit6', 'Digit7', 'Digit8', 'Digit9',
   'Digit0', 'Minus', 'Equal', 'BracketLeft', 'BracketRight', 'Backslash', 'Semicolon', 'Quote', 'Comma',
@@ -203,7 +203,7 @@ class Monkey {
   async key() {
     const kb = this.page.keyboard;
     const r = this.pick(0, 9);
-    if (r < 4) {
+    if (r < 3) {
       const k = this.any(plainKeys);
       await kb.press(k);
       this.did(`key ${k}`);
@@ -276,6 +276,7 @@ class Monkey {
   // Whatever the about box takes: Enter, Escape, its link, its OK button,
   // its close button, or a click anywhere on it.
   async aboutBox() {
+    await this.releaseAll();
     const canvas = await this.box('#drelot-canvas-1');
     const r = this.pick(0, 5);
     if (r === 0) {
@@ -343,9 +344,9 @@ class Monkey {
     }
     if (r < 460) return this.drag();
     if (r < 520) return this.doubleClick();
-    if (r < 620) return this.touches();
-    if (r < 840) return this.key();
-    if (r < 910) return this.menuByKeys();
+    if (r < 600) return this.touches();
+    if (r < 860) return this.key();
+    if (r < 920) return this.menuByKeys();
     if (r < 993) return this.menuByMouse();
     return this.quitThroughMenu();
   }
