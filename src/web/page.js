@@ -130,7 +130,10 @@ mergeInto(LibraryManager.library, {
         e.preventDefault();
         return;
       }
-      var shortcut = bar.querySelector('[data-shortcut="' + key + '"]');
+      // Compared, not put in a selector: the key may be any character, a
+      // quotation mark among them.
+      var shortcut = Array.prototype.find.call(bar.querySelectorAll('[data-shortcut]'),
+        function (item) { return item.dataset.shortcut === key; });
       if (shortcut && !e.altKey && !e.ctrlKey && !e.metaKey) {
         e.preventDefault();
         DrelotPage.choose(shortcut);
@@ -197,6 +200,12 @@ mergeInto(LibraryManager.library, {
       });
     }
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    // The game takes the canvas's touches for itself: no scrolling, and no
+    // mouse events made from them. A touch that a gesture on the rest of the
+    // page already owns cannot be cancelled, and the browser reports trying.
+    ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (type) {
+      canvas.addEventListener(type, function (e) { if (e.cancelable) e.preventDefault(); }, { passive: false });
+    });
     P.windows[id] = { frame: frame, canvas: canvas, client: canvas.parentNode, bar: bar, written: written,
                       ctx: canvas.getContext('2d') };
     window.addEventListener('resize', function () { P.fit(canvas); });
