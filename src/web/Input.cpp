@@ -159,6 +159,8 @@ bool allLifted(const EmscriptenTouchEvent& e)
     return true;
 }
 
+// The page, not this, cancels the browser's own handling of a touch (page.js):
+// only it can tell whether the browser still lets it.
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data)
 {
     const int id = static_cast<FormWindow*>(data)->id();
@@ -167,17 +169,18 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data)
         if (touch.window >= 0) {
             cancelLongPress();
             touch.done = true;
-            return EM_TRUE;
+            return EM_FALSE;
         }
         int count = 0;
         const EmscriptenTouchPoint* p = landed(*e, count);
         if (!p)
-            return EM_TRUE;
-        // Fingers that land together are no tap, as a second finger is not.
-        touch = Touch{id, p->identifier, p->clientX, p->clientY, 0, count > 1};
+            return EM_FALSE;
+        // Fingers that land together are no tap, as a second finger is not;
+        // nor is one that lands while another is down elsewhere on the page.
+        touch = Touch{id, p->identifier, p->clientX, p->clientY, 0, count > 1 || e->numTouches > 1};
         if (!touch.done)
             touch.timer = emscripten_set_timeout(&onLongPress, LongPressMs, nullptr);
-        return EM_TRUE;
+        return EM_FALSE;
     }
     const EmscriptenTouchPoint* p = ourTouch(*e);
     if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
@@ -186,7 +189,7 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data)
             cancelLongPress();
             touch.done = true;
         }
-        return EM_TRUE;
+        return EM_FALSE;
     }
     if (p) {
         cancelLongPress();
@@ -199,7 +202,7 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data)
         cancelLongPress();
         touch = Touch{};
     }
-    return EM_TRUE;
+    return EM_FALSE;
 }
 
 }  // namespace

@@ -214,6 +214,25 @@ test('two fingers landing in one touch event make no tap, whether they lift toge
   await game.close();
 });
 
+test('a finger on the page beside the window, then one on the board: nothing opens, the page writes no error', async () => {
+  const game = await Game.open(env, { hasTouch: true });
+  const cdp = await game.page.createCDPSession();
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const box = await game.canvasBox();
+  const a = await game.cellPoint(2, 2);
+  const beside = { x: box.x + box.width + 150, y: a.y, id: 1 };
+  const on = { x: a.x, y: a.y, id: 2 };
+  await touch('touchStart', [beside]);
+  await touch('touchStart', [beside, on]);
+  await touch('touchEnd', []);
+  await sleep(700);
+  const shown = await game.look();
+  assert.equal(shown.board.join('').replace(/#/g, ''), '', 'two fingers opened or marked a cell');
+  await cdp.detach();
+  game.assertQuiet();
+  await game.close();
+});
+
 test('a busy page gets one late tick for the periods it missed; the clock never runs ahead of time', async () => {
   const game = await Game.open(env);
   // The press's time and each reading's, by the page's own clock.
