@@ -14,6 +14,9 @@ cmake --build --preset asan --target dreloT e2e_tests
 ctest --preset asan -L monkey --no-tests=error || monkey_failed+=(asan)
 cmake --preset windows
 cmake --build --preset windows --target dreloT
+# The build's Wine prefix, made once here (it takes a while) rather than by
+# the test's first start of the game.
+[ -f build/windows/wineprefix/.drelot-ready ] || DISPLAY= build/windows/wine-run wineboot --init >/dev/null 2>&1
 cmake --preset windows-e2e
 cmake --build --preset windows-e2e
 ctest --preset windows-e2e -L monkey --no-tests=error || monkey_failed+=(windows)

@@ -57,13 +57,6 @@ constexpr unsigned long ShiftedPunctuation[] = {
     XK_colon, XK_less, XK_greater, XK_question, XK_asciitilde};
 constexpr unsigned long MenuLetters[] = {XK_n, XK_p, XK_r, XK_e, XK_i, XK_o, XK_g, XK_x};
 
-std::string keyName(unsigned long keysym)
-{
-    std::ostringstream name;
-    name << "0x" << std::hex << keysym;
-    return name.str();
-}
-
 unsigned seedToUse()
 {
     if (const char* given = std::getenv("DRELOT_MONKEY_SEED"))
@@ -340,25 +333,25 @@ private:
         if (r < 3) {
             const unsigned long k = any(PlainKeys);
             x.type({k});
-            did("key " + keyName(k));
+            did("key " + XServer::keyName(k));
         } else if (r < 6) {
             const unsigned long k = any(ShiftedPunctuation);
             x.type({XK_Shift_L, k});
-            did("key Shift+" + keyName(k));
+            did("key Shift+" + XServer::keyName(k));
         } else if (r < 8) {
             const auto& [lower, upper] = PolishLetters[pick(0, static_cast<int>(PolishLetters.size()) - 1)];
             if (chance(0.5)) {
                 x.type({lower});
-                did("key " + keyName(lower));
+                did("key " + XServer::keyName(lower));
             } else {
                 x.type({XK_Shift_L, lower});
-                did("key Shift+" + keyName(lower) + " (" + keyName(upper) + ")");
+                did("key Shift+" + XServer::keyName(lower) + " (" + XServer::keyName(upper) + ")");
             }
         } else {
             const unsigned long modifier = chance(0.7) ? XK_Alt_L : XK_Control_L;
             const unsigned long k = chance(0.5) ? any(MenuLetters) : any(PlainKeys);
             x.type({modifier, k});
-            did(std::string(modifier == XK_Alt_L ? "key Alt+" : "key Ctrl+") + keyName(k));
+            did(std::string(modifier == XK_Alt_L ? "key Alt+" : "key Ctrl+") + XServer::keyName(k));
         }
     }
 
@@ -374,7 +367,7 @@ private:
             static constexpr unsigned long GameItems[] = {XK_n, XK_p, XK_r, XK_e};
             const unsigned long item = gameMenu ? any(GameItems) : XK_i;
             x.type({item});
-            what += ", then " + keyName(item);
+            what += ", then " + XServer::keyName(item);
         }
         did("menu by keys: " + what);
     }

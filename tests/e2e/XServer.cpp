@@ -362,6 +362,12 @@ void XServer::addLetters(const std::vector<std::pair<unsigned long, unsigned lon
     XSync(display, False);
 }
 
+std::string XServer::keyName(unsigned long keysym)
+{
+    const char* name = XKeysymToString(keysym);
+    return name ? name : std::to_string(keysym);
+}
+
 void XServer::askToClose(unsigned long window)
 {
     sendMessage(display, window, window, "WM_PROTOCOLS",

@@ -63,6 +63,8 @@ public:
     // upper case, as the user's layout would. Programs read the keyboard
     // when they start, so this comes first.
     void addLetters(const std::vector<std::pair<unsigned long, unsigned long>>& lowerAndUpper);
+    // A key's name, as "quotedbl" or "aogonek".
+    static std::string keyName(unsigned long keysym);
     // What a window manager sends when the user clicks the close button.
     void askToClose(unsigned long window);
     // What a pager or a keyboard shortcut sends to maximise a window.
