@@ -160,6 +160,11 @@ private:
     std::string report(const std::string& what)
     {
         std::ostringstream text;
+        // A fault written while the test waited for something else is the
+        // cause of that wait's failure.
+        const std::string fault = faultReported();
+        if (!fault.empty() && what.find(fault) == std::string::npos)
+            text << "the game reported a fault (" << fault << "); then: ";
         text << what << "\nseed " << seed << " (DRELOT_MONKEY_SEED=" << seed << " replays it), after " << actions
              << " actions in " << games << " games; the last " << last.size() << ":\n";
         for (const std::string& action : last)
@@ -168,6 +173,16 @@ private:
         if (!output.empty())
             text << "the game's output:\n" << output.substr(output.size() > 6000 ? output.size() - 6000 : 0);
         return text.str();
+    }
+
+    // The first of the fault reports that the game's output holds, if any.
+    std::string faultReported() const
+    {
+        const std::string output = readLog();
+        for (const char* fault : FaultReports)
+            if (output.find(fault) != std::string::npos)
+                return fault;
+        return {};
     }
 
     std::string readLog() const
@@ -182,6 +197,9 @@ private:
         log = logDir + "/game-" + std::to_string(games) + ".log";
         game.reset();
         game = std::make_unique<GameOnScreen>(x, env, log);
+        // Wine may take a while to start on a busy machine; a start is no
+        // input, and what the test bounds is the game's answer to input.
+        waitUntil([&] { return hasMainWindow(); }, 60s);
         const Look shown = game->lookWhenShown();
         menuBarHeight = shown.clientTop;
         did("(game " + std::to_string(games) + " started)");
@@ -193,10 +211,9 @@ private:
     void checkAlive(bool again = true)
     {
         const bool running = game->process().running();
-        const std::string output = readLog();
-        for (const char* fault : FaultReports)
-            if (output.find(fault) != std::string::npos)
-                throw std::runtime_error(std::string("the game reported a fault (") + fault + ")");
+        const std::string fault = faultReported();
+        if (!fault.empty())
+            throw std::runtime_error("the game reported a fault (" + fault + ")");
         if (running)
             return;
         const std::optional<int> code = game->process().waitForExit(0ms);
@@ -206,6 +223,14 @@ private:
         did("(the game ended)");
         if (again)
             start();
+    }
+
+    bool hasMainWindow()
+    {
+        for (const XServer::TopLevel& w : x.windowsOf(game->process().pid()))
+            if (!w.popup && w.title.rfind(".:DreloT:.", 0) == 0)
+                return true;
+        return false;
     }
 
     // The main window; nothing if the game has just ended.
