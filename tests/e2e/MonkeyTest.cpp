@@ -458,8 +458,13 @@ private:
     // with code 0; `required` fails if the menu did not open either.
     void quitThroughMenu(bool required)
     {
-        // Another menu open would take the keys.
+        // Another menu open would take the keys, and the about box does:
+        // the main window's menu waits for it.
         releaseAll();
+        if (!required && game->aboutBoxOpen()) {
+            did("(no \"Koniec\" while the about box is open)");
+            return;
+        }
         x.type({XK_Escape});
         x.type({XK_Escape});
         if (!waitUntil([&] { return popups().empty(); }, 2s)) {
