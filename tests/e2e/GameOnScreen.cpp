@@ -115,17 +115,31 @@ std::vector<XServer::TopLevel> GameOnScreen::windowsTitled(const std::string& ti
     return found;
 }
 
-Look GameOnScreen::look()
+bool Look::allCovered() const
+{
+    for (const std::string& row : board())
+        if (row.find_first_not_of('#') != std::string::npos)
+            return false;
+    return rows() > 0;
+}
+
+Look Look::Of(const TRect& window, TBitmap picture)
 {
     Look shown;
-    shown.window = mainWindow().area;
-    shown.picture = x.grab(shown.window);
+    shown.window = window;
+    shown.picture = std::move(picture);
     // The client area lies below the menu bar, whose height is the toolkit's
     // business: find the mine counter, 16 pixels below the client's top.
     for (int y = 16; y + 19 <= shown.picture.Height() && shown.clientTop < 0; ++y)
         if (SheetReader::NumberShown(shown.picture, 10, y, 3).find('?') == std::string::npos)
             shown.clientTop = y - 16;
     return shown;
+}
+
+Look GameOnScreen::look()
+{
+    const TRect area = mainWindow().area;
+    return Look::Of(area, x.grab(area));
 }
 
 void GameOnScreen::key(unsigned long keysym, unsigned long withKeysym)

@@ -18,6 +18,9 @@ struct Look {
     TBitmap picture;     // its pixels
     int clientTop = -1;  // the client area's first row in the picture; -1 if not found
 
+    // A window's pixels, with its client area found in them if the game shows.
+    static Look Of(const TRect& window, TBitmap picture);
+
     int clientWidth() const { return window.width; }
     int clientHeight() const { return window.height - clientTop; }
     int cols() const { return clientWidth() / CellSize; }
@@ -31,6 +34,8 @@ struct Look {
     // with that count, '*' mine, 'X' exploded mine, 'W' wrong flag, 'F' flag,
     // '?' question mark, '!' anything else.
     std::vector<std::string> board() const;
+    // Whether the board shows and every cell of it is covered.
+    bool allCovered() const;
     // Where the centre of a cell is on the screen.
     int cellX(int col) const { return window.left + col * CellSize + CellSize / 2; }
     int cellY(int row) const { return window.top + clientTop + PanelHeight + row * CellSize + CellSize / 2; }

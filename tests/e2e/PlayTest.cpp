@@ -15,14 +15,6 @@ constexpr unsigned RightButton = 3;
 
 using namespace std::chrono_literals;
 
-bool allCovered(const Look& shown)
-{
-    for (const std::string& row : shown.board())
-        if (row.find_first_not_of('#') != std::string::npos)
-            return false;
-    return shown.rows() > 0;
-}
-
 // The clock's seconds, or -1 if it shows something else.
 int secondsShown(const Look& shown)
 {
@@ -59,8 +51,8 @@ TEST(Playing, ALossShowsEveryMineWithTrueCountsAndStopsTheClock)
         // game opens an area before its mine goes off.
         for (int deal = 1;; ++deal) {
             ASSERT_LE(deal, 30) << "no game flooded before its loss";
-            Look shown = game.lookUntil([](const Look& l) { return allCovered(l); });
-            ASSERT_TRUE(allCovered(shown));
+            Look shown = game.lookUntil([](const Look& l) { return l.allCovered(); });
+            ASSERT_TRUE(shown.allCovered());
             // The clock starts with the first press below, not before.
             const auto firstPress = std::chrono::steady_clock::now();
             // Two flags that the loss must sort into right and wrong ones.
@@ -155,7 +147,7 @@ TEST(Playing, AWholeGameWritesNothingToHomeOrTheXdgFolders)
     playUntilLoss(game);
     game.key(XK_F2);
     game.menu(XK_g, XK_r);
-    const Look intermediate = game.lookUntil([](const Look& l) { return l.counter() == "040" && allCovered(l); });
+    const Look intermediate = game.lookUntil([](const Look& l) { return l.counter() == "040" && l.allCovered(); });
     game.click(LeftButton, intermediate, {8, 8});
     game.lookUntil([](const Look& l) { return l.board()[8][8] != '#'; });
     game.menu(XK_o, XK_i);

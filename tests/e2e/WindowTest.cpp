@@ -13,14 +13,6 @@ namespace {
 constexpr unsigned LeftButton = 1;
 constexpr unsigned RightButton = 3;
 
-bool allCovered(const Look& shown)
-{
-    for (const std::string& row : shown.board())
-        if (row.find_first_not_of('#') != std::string::npos)
-            return false;
-    return shown.rows() > 0;
-}
-
 }  // namespace
 
 TEST(FirstWindow, FollowsTheLevelMenuAndF2WithItsCountersFaceAndACoveredBoard)
@@ -67,7 +59,7 @@ TEST(FirstWindow, FollowsTheLevelMenuAndF2WithItsCountersFaceAndACoveredBoard)
         step.act();
         const Look shown = game.lookUntil([&](const Look& l) {
             return l.clientWidth() == step.width && l.clientHeight() == step.height && l.counter() == step.counter &&
-                   allCovered(l);
+                   l.allCovered();
         });
         ASSERT_GE(shown.clientTop, 0) << "no mine counter on the screen";
         EXPECT_EQ(shown.clientWidth(), step.width);
@@ -80,7 +72,7 @@ TEST(FirstWindow, FollowsTheLevelMenuAndF2WithItsCountersFaceAndACoveredBoard)
         EXPECT_EQ(shown.counter(), step.counter);
         EXPECT_EQ(shown.clock(), "0000");
         EXPECT_EQ(shown.face(), FaceSmile);
-        EXPECT_TRUE(allCovered(shown));
+        EXPECT_TRUE(shown.allCovered());
         EXPECT_EQ(shown.cols() * 16, step.width) << "the board does not fill the width";
     }
 }

@@ -1,0 +1,126 @@
+// The Windows program under Wine on denser desktops: the desktop's DPI picks
+// a whole scale, and the window shows the 96-DPI picture with each game
+// pixel a uniform square of device pixels.
+#ifdef DRELOT_UNDER_WINE
+
+#include "GameOnScreen.h"
+#include "board/Faces.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Wine's DPI for the prefix's desktop, which it reads from the prefix's
+// registry, for one test: set before the game starts, set back to the
+// suite's 96 afterwards. The tests run one at a time, so no other game sees
+// it; each game's check of what it wrote to the registry starts after the
+// setting and ends before the setting back.
+class DesktopDpi {
+public:
+    explicit DesktopDpi(int dpi)
+    {
+        if (!set(dpi))
+            throw std::runtime_error("cannot set Wine's DPI to " + std::to_string(dpi));
+    }
+    ~DesktopDpi() { EXPECT_TRUE(set(96)) << "Wine's DPI was not set back to 96"; }
+    DesktopDpi(const DesktopDpi&) = delete;
+    DesktopDpi& operator=(const DesktopDpi&) = delete;
+
+private:
+    static bool set(int dpi)
+    {
+        Environment env = currentEnvironment();
+        env.erase("DISPLAY");
+        Process reg({DRELOT_WINE_RUN, "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
+                     "REG_DWORD", "/d", std::to_string(dpi), "/f"},
+                    env, -1, true);
+        if (reg.waitForExit(60s) != std::optional<int>(0))
+            return false;
+        // The prefix at rest, its registry written out, before anything else
+        // reads it.
+        env["WINEPREFIX"] = DRELOT_WINEPREFIX;
+        Process server({"wineserver", "-w"}, env, -1, true);
+        return server.waitForExit(20s) == std::optional<int>(0);
+    }
+};
+
+// A picture shown at k device pixels per game pixel, shrunk back to one
+// device pixel per game pixel: the top-left pixel of each k x k block. The
+// blocks are counted from the bottom, where the client area ends.
+TBitmap shrunk(const TBitmap& picture, int k)
+{
+    const int top = picture.Height() % k;
+    TBitmap small(picture.Width() / k, picture.Height() / k);
+    for (int y = 0; y < small.Height(); ++y)
+        for (int x = 0; x < small.Width(); ++x)
+            small.SetPixel(x, y, picture.Pixel(x * k, top + y * k));
+    return small;
+}
+
+// A fresh game at the first level, as the program starts.
+bool freshGame(const Look& shown)
+{
+    return shown.clientTop >= 0 && shown.clientWidth() == 160 && shown.clientHeight() == 211 &&
+           shown.counter() == "010" && shown.clock() == "0000" && shown.face() == FaceSmile && shown.allCovered();
+}
+
+void expectFreshGame(const Look& shown)
+{
+    ASSERT_GE(shown.clientTop, 0) << "no mine counter on the screen";
+    EXPECT_EQ(shown.clientWidth(), 160);
+    EXPECT_EQ(shown.clientHeight(), 211);
+    EXPECT_EQ(shown.counter(), "010");
+    EXPECT_EQ(shown.clock(), "0000");
+    EXPECT_EQ(shown.face(), FaceSmile);
+    EXPECT_TRUE(shown.allCovered());
+}
+
+}  // namespace
+
+TEST(DenseDesktop, At144DpiShowsEachGamePixelAsATwoByTwoBlock)
+{
+    constexpr int k = 2;
+    XServer x;
+    const DesktopDpi dpi(144);
+    GameOnScreen game(x);
+    // Read from the picture shrunk back; the menu bar above the client area
+    // is Wine's, at the desktop's DPI, and not a multiple of anything.
+    TBitmap whole;
+    Look shown;
+    waitUntil(
+        [&] {
+            const TRect area = game.mainWindow().area;
+            whole = x.grab(area);
+            shown = Look::Of(TRect{area.left, area.top, area.width / k, area.height / k}, shrunk(whole, k));
+            return freshGame(shown);
+        },
+        20s);
+    expectFreshGame(shown);
+    ASSERT_GE(shown.clientTop, 0);
+    EXPECT_EQ(whole.Width(), 160 * k);
+
+    // Every device pixel of the client area is its block's colour.
+    const int top = whole.Height() % k + shown.clientTop * k;
+    EXPECT_EQ(whole.Height() - top, 211 * k);
+    int uneven = 0;
+    std::string first;
+    for (int y = top; y < whole.Height(); ++y)
+        for (int x = 0; x < whole.Width(); ++x)
+            if (whole.Pixel(x, y) != whole.Pixel(x - x % k, y - (y - top) % k) && uneven++ == 0)
+                first = "(" + std::to_string(x) + ", " + std::to_string(y - top) + ")";
+    EXPECT_EQ(uneven, 0) << "device pixels unlike their block's, the first at " << first << " of the client area";
+}
+
+TEST(DenseDesktop, At120DpiShowsTheGamePixelForPixel)
+{
+    XServer x;
+    const DesktopDpi dpi(120);
+    GameOnScreen game(x);
+    // Read as it is: the sheets' pictures, pixel for pixel.
+    expectFreshGame(game.lookUntil(freshGame, 20s));
+}
+
+#endif
