@@ -6,6 +6,7 @@
 #include "SystemLibraries.h"
 #include "WideText.h"
 #include "platform/Button.h"
+#include "platform/Label.h"
 #include "platform/Scale.h"
 
 #include <vector>
@@ -80,7 +81,8 @@ void FormWindow::attach(HWND hwnd)
 {
     window = hwnd;
     createButtons();
-    placeButtons();
+    createLabelTexts();
+    placeControls();
     picture.update(form.ClientPicture(), form.ClientPicture().Bounds());
     fitToClient();
 }
@@ -183,7 +185,7 @@ bool FormWindow::command(WPARAM wParam, LPARAM lParam)
 void FormWindow::dpiChanged(const RECT& suggested)
 {
     SetWindowPos(window, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    placeButtons();
+    placeControls();
     fitToClient();
     InvalidateRect(window, nullptr, FALSE);
 }
@@ -203,11 +205,30 @@ void FormWindow::createButtons()
     }
 }
 
-void FormWindow::placeButtons()
+void FormWindow::createLabelTexts()
 {
+    // The form paints its labels into its picture; screen readers get their
+    // texts from a static control over each, as they read a dialog's texts.
+    // Owner-drawn, and the owner draws nothing: the window, which does not
+    // clip its children, paints the picture under it. Without SS_NOTIFY it
+    // lets the mouse through to the window; SS_NOPREFIX reads an & as itself.
+    for (TLabel* label : ControlsOfKind<TLabel>(form)) {
+        const HWND made = CreateWindowExW(0, L"STATIC", wideText(label->Caption()).c_str(),
+                                          WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOPREFIX, 0, 0, 0, 0, window, nullptr,
+                                          GetModuleHandleW(nullptr), nullptr);
+        labelTexts.emplace_back(label, made);
+    }
+}
+
+void FormWindow::placeControls()
+{
+    const int s = scale();
+    for (const auto& [label, text] : labelTexts) {
+        const TRect r = label->ClientRectOnForm();
+        SetWindowPos(text, nullptr, r.left * s, r.top * s, r.width * s, r.height * s, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     if (buttons.empty())
         return;
-    const int s = scale();
     // The dialogs' font at the 11-pixel height the forms were laid out for.
     const HFONT old = font;
     font = CreateFontW(-11 * s, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,

@@ -8,13 +8,17 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 #include "WindowsApi.h"
 
 class TButton;
+class TLabel;
 class TWinControl;
 
 // The real window of a form: its client picture, a push button for each of
-// its buttons, a menu bar when it has a menu. A main form gets a fixed frame
+// its buttons, a text for screen readers over each of its labels, a menu bar
+// when it has a menu. A main form gets a fixed frame
 // with a minimise button; a dialog is made from an in-memory template, when
 // it is first shown, and is shown modally with its owner disabled. Either
 // is centred on the screen at its first showing if the form asks for that,
@@ -54,7 +58,8 @@ private:
     void dpiChanged(const RECT& suggested);
 
     void createButtons();
-    void placeButtons();
+    void createLabelTexts();
+    void placeControls();
     void fitToClient();
     void centre();
     int scale() const;
@@ -66,6 +71,7 @@ private:
     DibPicture picture;
     HFONT font = nullptr;
     std::map<WORD, std::pair<TButton*, HWND>> buttons;
+    std::vector<std::pair<TLabel*, HWND>> labelTexts;
     bool shownBefore = false;
     std::optional<TModalResult> modalResult;
 };
