@@ -77,21 +77,12 @@ std::string minesOf(const Look& shown)
     return shown.cols() == 16 ? "040" : "010";
 }
 
-bool allCovered(const Look& shown)
-{
-    const std::vector<std::string> board = shown.board();
-    for (const std::string& row : board)
-        if (row.find_first_not_of('#') != std::string::npos)
-            return false;
-    return !board.empty();
-}
-
 // A fresh game: every cell covered, the counter at the level's mines, the
 // clock at 0000 and a smile.
 bool fresh(const Look& shown)
 {
     return shown.face() == FaceSmile && shown.clock() == "0000" && shown.counter() == minesOf(shown) &&
-           allCovered(shown);
+           shown.allCovered();
 }
 
 class Monkey {
