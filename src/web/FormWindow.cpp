@@ -4,6 +4,7 @@
 #include "Page.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
+#include "platform/Scale.h"
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
@@ -142,7 +143,7 @@ void FormWindow::EndModal(TModalResult result)
         drelot_dialog_close(number);
 }
 
-// The page's buttons and the dialog's close button.
+// The page's buttons, the dialog's close button and the page's scale.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void drelot_button_click(int id, int index)
@@ -155,5 +156,13 @@ EMSCRIPTEN_KEEPALIVE void drelot_window_close(int id)
 {
     if (FormWindow* window = FormWindow::byId(id))
         window->form().Close();
+}
+
+// The page's scale for a picture in a room of the viewport: the core's rule,
+// the same as the desktop hosts'.
+EMSCRIPTEN_KEEPALIVE int drelot_fitting_scale(double ratio, int width, int height, double roomWidth,
+                                              double roomHeight)
+{
+    return FittingScale(ratio, width, height, roomWidth, roomHeight);
 }
 }

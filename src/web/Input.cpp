@@ -159,8 +159,9 @@ bool allLifted(const EmscriptenTouchEvent& e)
     return true;
 }
 
-// The page, not this, cancels the browser's own handling of a touch (page.js):
-// only it can tell whether the browser still lets it.
+// The page, not this, cancels the browser's own handling of a touch's end
+// (page.js): only it can tell whether the browser still lets it. The rest of
+// a touch goes on to the browser, which zooms under two fingers.
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data)
 {
     const int id = static_cast<FormWindow*>(data)->id();

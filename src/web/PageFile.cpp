@@ -70,11 +70,16 @@ std::string MenuItemHtml(TMenuItem& item, int id, int parent)
 }
 
 // The main window as page.js shows it, laid out but not yet visible: it
-// shows with its first picture.
+// shows with its first picture. The picture stands on a layer in the
+// client area, as page.js builds it.
 std::string MainWindowHtml(TForm1& form)
 {
     std::ostringstream html;
     const int width = form.ClientWidth();
+    const int height = form.ClientHeight();
+    // At ratio 1 a game pixel is a CSS pixel; the page script sets the
+    // scale of other screens before the window shows.
+    const std::string size = "width: " + std::to_string(width) + "px; height: " + std::to_string(height) + "px";
     html << "<section class=\"window\" id=\"drelot-window-0\" aria-labelledby=\"drelot-caption-0\" "
          << "style=\"visibility: hidden; width: " << width << "px\">\n"
          << "<div class=\"caption\"><span id=\"drelot-caption-0\">" << Escaped(form.Caption) << "</span></div>\n"
@@ -90,9 +95,9 @@ std::string MainWindowHtml(TForm1& form)
     if (menuOpen)
         html << "</div></div>";
     html << "</div></nav>\n"
-         << "<div class=\"client\"><canvas id=\"drelot-canvas-0\" width=\"" << width << "\" height=\""
-         << form.ClientHeight() << "\" style=\"width: " << width << "px; height: " << form.ClientHeight()
-         << "px\"></canvas></div>\n"
+         << "<div class=\"client\" style=\"" << size << "\"><div class=\"layer\" style=\"" << size
+         << "\"><canvas id=\"drelot-canvas-0\" width=\"" << width << "\" height=\"" << height
+         << "\"></canvas></div></div>\n"
          << "</section>";
     return html.str();
 }

@@ -1,6 +1,7 @@
 // The page's side of the browser host: page elements for the windows, the
 // menu bar and the about box's dialog. The game and its rules stay in the
-// WebAssembly module; this only builds elements and hands clicks back.
+// WebAssembly module; this only builds elements, shows pictures at the
+// core's scale and hands clicks back.
 mergeInto(LibraryManager.library, {
   $DrelotPage: {
     windows: {},
@@ -15,22 +16,94 @@ mergeInto(LibraryManager.library, {
       return e;
     },
 
-    // A canvas of w x h game pixels shown at a whole number of device
-    // pixels per game pixel: as many CSS pixels as game pixels when the
-    // screen allows it, and never a fraction that would blur.
-    fit: function (canvas) {
-      var ratio = window.devicePixelRatio || 1;
-      var k = Math.max(1, Math.round(ratio));
-      canvas.style.width = (canvas.width * k / ratio) + 'px';
-      canvas.style.height = (canvas.height * k / ratio) + 'px';
-      // The frame is as wide as the client area; a long caption is cut.
-      canvas.closest('.window').style.width = canvas.style.width;
-    },
-
     // Calls into the module after the page event is done with, so that a
     // command that shows a modal box never runs inside a key handler.
-    call: function (name, a, b) {
+    defer: function (name, a, b) {
       setTimeout(function () { Module[name](a, b); }, 0);
+    },
+
+    // The game is pixel art: a game pixel is k x k device pixels, k whole,
+    // as large as the core allows for this screen with the whole window
+    // (caption, menu bar, frame and the page's margins) inside the viewport.
+    // The picture and its buttons stand on a layer of device pixels: laid
+    // out at k CSS pixels a game pixel and shrunk by the ratio, since a
+    // layout in CSS pixels cannot end on every device pixel.
+    fit: function (w) {
+      if (!w.canvas.width || !w.frame.getClientRects().length) return;
+      var ratio = window.devicePixelRatio || 1;
+      var room = DrelotPage.room(w);
+      var k = Module['_drelot_fitting_scale'](ratio, w.canvas.width, w.canvas.height, room.width * ratio,
+                                              room.height * ratio);
+      w.layer.style.setProperty('--k', k);
+      w.layer.style.setProperty('--shrink', 1 / ratio);
+      w.layer.style.width = w.canvas.width * k + 'px';
+      w.layer.style.height = w.canvas.height * k + 'px';
+      w.client.style.width = w.canvas.width * k / ratio + 'px';
+      w.client.style.height = w.canvas.height * k / ratio + 'px';
+      // The frame is as wide as the client area; a long caption is cut.
+      w.frame.style.width = w.client.style.width;
+      DrelotPage.place(w);
+    },
+
+    // The CSS pixels left for the picture: the viewport less the frame
+    // around the picture and, for the main window, the page's margins.
+    room: function (w) {
+      var frame = getComputedStyle(w.frame);
+      var page = getComputedStyle(document.body);
+      var main = w.frame.tagName !== 'DIALOG';
+      var sum = function (style, names) {
+        return names.reduce(function (total, n) { return total + parseFloat(style[n]); }, 0);
+      };
+      var view = document.documentElement;
+      var height = w.frame.getBoundingClientRect().height - w.client.getBoundingClientRect().height;
+      return {
+        width: view.clientWidth - sum(frame, ['borderLeftWidth', 'paddingLeft', 'paddingRight', 'borderRightWidth']) -
+               (main ? sum(page, ['paddingLeft', 'paddingRight']) : 0),
+        height: view.clientHeight - height - (main ? sum(page, ['paddingTop', 'paddingBottom']) : 0),
+      };
+    },
+
+    // Moves the layer by less than a device pixel onto the next whole one:
+    // the layout above it (caption, menu bar, a centred dialog) may end on
+    // a fraction.
+    place: function (w) {
+      var ratio = window.devicePixelRatio || 1;
+      var r = w.client.getBoundingClientRect();
+      var off = function (at) { return (Math.ceil(at * ratio - 0.01) - at * ratio) / ratio + 'px'; };
+      w.layer.style.setProperty('--dx', off(r.left + window.scrollX));
+      w.layer.style.setProperty('--dy', off(r.top + window.scrollY));
+    },
+
+    fitAll: function () {
+      for (var id in DrelotPage.windows) DrelotPage.fit(DrelotPage.windows[id]);
+    },
+
+    // Zoom, another monitor, a turned phone or a resized window each change
+    // the scale or the room; the picture follows without a reload.
+    follow: function () {
+      window.addEventListener('resize', DrelotPage.fitAll);
+      window.addEventListener('orientationchange', DrelotPage.fitAll);
+      DrelotPage.followRatio();
+    },
+
+    followRatio: function () {
+      var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      query.addEventListener('change', function () {
+        DrelotPage.fitAll();
+        DrelotPage.followRatio();
+      }, { once: true });
+    },
+
+    // The size of the picture in device pixels changes with the ratio even
+    // where its CSS size does not; engines without that box report CSS
+    // pixels, and the ratio's media query covers them.
+    watch: function (w) {
+      var observer = new ResizeObserver(function () { DrelotPage.fit(w); });
+      try {
+        observer.observe(w.canvas, { box: 'device-pixel-content-box' });
+      } catch (e) {
+        observer.observe(w.canvas);
+      }
     },
 
     // The menu bar, as the desktop's: Alt and an access key opens a menu,
@@ -49,27 +122,21 @@ mergeInto(LibraryManager.library, {
       menu.popup.hidden = false;
       menu.top.setAttribute('aria-expanded', 'true');
       DrelotPage.openMenu = menu;
-      if (focusFirst) DrelotPage.moveIn(menu, 0, 1); else menu.top.focus();
+      if (focusFirst) DrelotPage.wrapped(DrelotPage.entries(menu), 0).focus(); else menu.top.focus();
     },
 
     entries: function (menu) {
       return Array.prototype.filter.call(menu.popup.children, function (c) { return c.dataset.item; });
     },
 
-    moveIn: function (menu, from, step) {
-      var list = DrelotPage.entries(menu);
-      if (!list.length) return;
-      var i = (from + list.length) % list.length;
-      list[i].focus();
+    // The element at i of a list that goes round: past the last is the first.
+    wrapped: function (list, i) {
+      return list[((i % list.length) + list.length) % list.length];
     },
 
     choose: function (item) {
       DrelotPage.closeMenu(false);
-      DrelotPage.call('_drelot_menu_click', +item.dataset.item);
-    },
-
-    bar: function (windowId) {
-      return DrelotPage.windows[windowId].bar;
+      DrelotPage.defer('_drelot_menu_click', +item.dataset.item);
     },
 
     tops: function (bar) {
@@ -80,64 +147,213 @@ mergeInto(LibraryManager.library, {
       return DrelotPage.menus[top.dataset.item];
     },
 
-    dialogOpen: function () {
-      return !!document.querySelector('dialog[open]');
+    withKey: function (list, letter) {
+      return letter && list.find(function (i) { return i.dataset.key === letter; });
+    },
+
+    // What each key does: in an open menu, on a menu's name in the bar, with
+    // Alt, and anywhere else on the page. `other` takes the keys that have
+    // no entry of their own; an action that returns false leaves the key to
+    // the page.
+    keys: {
+      menu: {
+        Escape: function () { DrelotPage.closeMenu(true); },
+        ArrowDown: function (s) { DrelotPage.wrapped(s.entries, s.at + 1).focus(); },
+        ArrowUp: function (s) { DrelotPage.wrapped(s.entries, (s.at < 0 ? 0 : s.at) - 1).focus(); },
+        ArrowRight: function (s) { DrelotPage.openBeside(s, 1); },
+        ArrowLeft: function (s) { DrelotPage.openBeside(s, -1); },
+        Enter: function (s) { return DrelotPage.chooseIf(s.entries[s.at]); },
+        ' ': function (s) { return DrelotPage.chooseIf(s.entries[s.at]); },
+        Tab: function () {},  // the focus stays in the open menu
+        other: function (s) { return DrelotPage.chooseIf(DrelotPage.withKey(s.entries, s.letter)); },
+      },
+      bar: {
+        ArrowRight: function (s) { DrelotPage.wrapped(s.tops, s.top + 1).focus(); },
+        ArrowLeft: function (s) { DrelotPage.wrapped(s.tops, s.top - 1).focus(); },
+        ArrowDown: function (s) { DrelotPage.showMenu(DrelotPage.menuOf(s.tops[s.top]), true); },
+        Enter: function (s) { DrelotPage.showMenu(DrelotPage.menuOf(s.tops[s.top]), true); },
+        ' ': function (s) { DrelotPage.showMenu(DrelotPage.menuOf(s.tops[s.top]), true); },
+        Escape: function (s) { s.tops[s.top].blur(); },
+        other: function (s) { return DrelotPage.openIf(DrelotPage.withKey(s.tops, s.letter)); },
+      },
+      alt: {
+        other: function (s) { return DrelotPage.openIf(DrelotPage.withKey(s.tops, s.letter)); },
+      },
+      page: {
+        other: function (s, e) {
+          if (e.altKey || e.ctrlKey || e.metaKey) return false;
+          return DrelotPage.chooseIf(DrelotPage.withShortcut(s.bar, e.key));
+        },
+      },
+    },
+
+    openBeside: function (s, step) {
+      DrelotPage.showMenu(DrelotPage.menuOf(DrelotPage.wrapped(s.tops, s.top + step)), true);
+    },
+
+    // Whether there was an item to choose, or a menu to open.
+    chooseIf: function (item) {
+      if (item) DrelotPage.choose(item);
+      return !!item;
+    },
+
+    openIf: function (top) {
+      if (top) DrelotPage.showMenu(DrelotPage.menuOf(top), true);
+      return !!top;
+    },
+
+    // Compared as text: a key such as " has no place in a selector.
+    withShortcut: function (bar, key) {
+      return Array.prototype.find.call(bar.querySelectorAll('[data-shortcut]'), function (i) {
+        return i.dataset.shortcut === key;
+      });
+    },
+
+    // Where the keyboard is: the menu bar's names, the open menu's entries,
+    // which of them has the focus, and the key's letter if it is one.
+    keyState: function (e) {
+      var P = DrelotPage;
+      var bar = P.windows[0] && P.windows[0].bar;
+      if (!bar || document.querySelector('dialog[open]')) return null;
+      var tops = P.tops(bar);
+      var entries = P.openMenu ? P.entries(P.openMenu) : [];
+      return {
+        bar: bar,
+        tops: tops,
+        entries: entries,
+        at: entries.indexOf(document.activeElement),
+        top: tops.indexOf(P.openMenu ? P.openMenu.top : document.activeElement),
+        letter: e.key.length === 1 ? e.key.toUpperCase() : '',
+      };
     },
 
     onKey: function (e) {
-      if (DrelotPage.dialogOpen()) return;
-      var open = DrelotPage.openMenu;
-      var bar = DrelotPage.windows[0] && DrelotPage.windows[0].bar;
-      if (!bar) return;
-      var tops = DrelotPage.tops(bar);
-      var key = e.key;
-      var letter = key.length === 1 ? key.toUpperCase() : '';
-      var inBar = tops.indexOf(document.activeElement);
-      if (e.altKey && letter) {
-        var top = tops.find(function (t) { return t.dataset.key === letter; });
-        if (top) {
-          e.preventDefault();
-          DrelotPage.showMenu(DrelotPage.menuOf(top), true);
+      var P = DrelotPage;
+      var s = P.keyState(e);
+      if (!s) return;
+      var where = e.altKey && s.letter ? 'alt' : P.openMenu ? 'menu' : s.top >= 0 ? 'bar' : 'page';
+      var table = P.keys[where];
+      var act = Object.prototype.hasOwnProperty.call(table, e.key) ? table[e.key] : table.other;
+      if (act(s, e) !== false) e.preventDefault();
+    },
+
+    // A window's frame as the page builds it when it is not written in
+    // already: the same elements, classes and attributes as the build
+    // writes for the main window.
+    frame: function (id, dialog, caption) {
+      var P = DrelotPage;
+      var frame = P.el(dialog ? 'dialog' : 'section', 'window', document.body);
+      frame.id = 'drelot-window-' + id;
+      var title = P.el('span', '', P.el('div', 'caption', frame));
+      title.id = 'drelot-caption-' + id;
+      title.textContent = caption;
+      frame.setAttribute('aria-labelledby', title.id);
+      if (!dialog) {
+        frame.hidden = true;
+        var list = P.el('div', '', P.el('nav', 'menubar', frame));
+        list.setAttribute('role', 'menubar');
+        list.setAttribute('aria-label', 'Menu');
+      }
+      P.el('canvas', '', P.el('div', 'layer', P.el('div', 'client', frame))).id = 'drelot-canvas-' + id;
+      return frame;
+    },
+
+    // The about box: a modal dialog whose only way out without OK is the
+    // close button.
+    dialogFrame: function (id, frame) {
+      var close = DrelotPage.el('button', 'close', frame.querySelector('.caption'));
+      close.type = 'button';
+      close.textContent = '\u00d7';
+      close.setAttribute('aria-label', 'Zamknij');
+      close.addEventListener('click', function () { DrelotPage.defer('_drelot_window_close', id); });
+      // The box has no button that cancels: Escape leaves it open.
+      frame.addEventListener('cancel', function (e) { e.preventDefault(); });
+      // Should the browser close the box anyway (it may after repeated
+      // Escapes), it stands again until the game ends its showing.
+      frame.addEventListener('close', function () {
+        if (DrelotPage.windows[id].resume) frame.showModal();
+      });
+      frame.addEventListener('keydown', function (e) {
+        if (e.key === 'Escape') e.preventDefault();
+        if (e.key === 'Enter' && !(e.target instanceof HTMLButtonElement)) {
+          var def = frame.querySelector('button.default');
+          if (def) { e.preventDefault(); def.click(); }
         }
-        return;
+      });
+    },
+
+    // The main window: the menu bar and the page's keys.
+    mainFrame: function (frame) {
+      var bar = frame.querySelector('nav');
+      document.addEventListener('keydown', DrelotPage.onKey);
+      document.addEventListener('mousedown', function (e) {
+        // The click that closes a menu does nothing else, as on the desktop.
+        if (DrelotPage.openMenu && !bar.contains(e.target)) {
+          DrelotPage.closeMenu(false);
+          e.stopPropagation();
+        }
+      });
+      DrelotPage.follow();
+      return bar;
+    },
+
+    // A menu item's elements, made on the page: a menu's name in the bar
+    // with its popup after it, or an entry of a popup.
+    newItem: function (bar, parent, id, before, key, after, shortcut) {
+      var P = DrelotPage;
+      var item;
+      if (parent < 0) {
+        var holder = P.el('div', 'top', bar.firstChild);
+        item = P.el('button', '', holder);
+        item.type = 'button';
+        item.setAttribute('aria-haspopup', 'menu');
+        item.setAttribute('aria-expanded', 'false');
+        var popup = P.el('div', 'popup', holder);
+        popup.setAttribute('role', 'menu');
+        popup.hidden = true;
+      } else {
+        item = P.el('div', 'entry', P.menus[parent].popup);
+        item.tabIndex = -1;
       }
-      if (open) {
-        var list = DrelotPage.entries(open);
-        var at = list.indexOf(document.activeElement);
-        var t = tops.indexOf(open.top);
-        if (key === 'Escape') DrelotPage.closeMenu(true);
-        else if (key === 'ArrowDown') DrelotPage.moveIn(open, at + 1, 1);
-        else if (key === 'ArrowUp') DrelotPage.moveIn(open, at < 0 ? -1 : at - 1, -1);
-        else if (key === 'ArrowRight' || key === 'ArrowLeft')
-          DrelotPage.showMenu(DrelotPage.menuOf(tops[(t + (key === 'ArrowRight' ? 1 : -1) + tops.length) % tops.length]), true);
-        else if ((key === 'Enter' || key === ' ') && at >= 0) DrelotPage.choose(list[at]);
-        else if (letter) {
-          var hit = list.find(function (i) { return i.dataset.key === letter; });
-          if (hit) DrelotPage.choose(hit); else return;
-        } else if (key !== 'Tab') return;
-        e.preventDefault();
-        return;
+      item.setAttribute('role', 'menuitem');
+      item.dataset.item = id;
+      P.label(item, before, key, after, shortcut);
+      return item;
+    },
+
+    // An item's caption with its access key underlined, and its shortcut.
+    label: function (item, before, key, after, shortcut) {
+      var text = DrelotPage.el('span', 'text', item);
+      text.appendChild(document.createTextNode(before));
+      if (key) {
+        DrelotPage.el('u', '', text).textContent = key;
+        item.dataset.key = key.toUpperCase();
       }
-      if (inBar >= 0) {
-        if (key === 'ArrowRight' || key === 'ArrowLeft')
-          tops[(inBar + (key === 'ArrowRight' ? 1 : -1) + tops.length) % tops.length].focus();
-        else if (key === 'ArrowDown' || key === 'Enter' || key === ' ')
-          DrelotPage.showMenu(DrelotPage.menuOf(tops[inBar]), true);
-        else if (key === 'Escape') tops[inBar].blur();
-        else if (letter && tops.some(function (t) { return t.dataset.key === letter; }))
-          DrelotPage.showMenu(DrelotPage.menuOf(tops.find(function (t) { return t.dataset.key === letter; })), true);
-        else return;
-        e.preventDefault();
-        return;
+      text.appendChild(document.createTextNode(after));
+      if (shortcut) {
+        DrelotPage.el('span', 'shortcut', item).textContent = shortcut;
+        item.dataset.shortcut = shortcut;
+        item.setAttribute('aria-keyshortcuts', shortcut);
       }
-      // Compared, not put in a selector: the key may be any character, a
-      // quotation mark among them.
-      var shortcut = Array.prototype.find.call(bar.querySelectorAll('[data-shortcut]'),
-        function (item) { return item.dataset.shortcut === key; });
-      if (shortcut && !e.altKey && !e.ctrlKey && !e.metaKey) {
-        e.preventDefault();
-        DrelotPage.choose(shortcut);
-      }
+    },
+
+    // A menu's name in the bar opens its popup; the mouse moves along the
+    // bar while a menu is open.
+    bindTop: function (item, id) {
+      var P = DrelotPage;
+      var menu = { top: item, popup: item.nextElementSibling };
+      P.menus[id] = menu;
+      item.addEventListener('click', function () {
+        if (P.openMenu === menu) P.closeMenu(false); else P.showMenu(menu, false);
+      });
+      item.addEventListener('mouseenter', function () {
+        if (P.openMenu && P.openMenu !== menu) P.showMenu(menu, false);
+      });
+    },
+
+    bindEntry: function (item) {
+      item.addEventListener('click', function () { DrelotPage.choose(item); });
+      item.addEventListener('mouseenter', function () { item.focus(); });
     },
   },
 
@@ -152,63 +368,21 @@ mergeInto(LibraryManager.library, {
     // and laid out while the program loaded: then it is only bound.
     var frame = document.getElementById('drelot-window-' + id);
     var written = !!frame;
-    if (!written) {
-      frame = P.el(dialog ? 'dialog' : 'section', 'window', document.body);
-      frame.id = 'drelot-window-' + id;
-      var title = P.el('span', '', P.el('div', 'caption', frame));
-      title.id = 'drelot-caption-' + id;
-      title.textContent = UTF8ToString(caption);
-      frame.setAttribute('aria-labelledby', title.id);
-      if (!dialog) {
-        frame.hidden = true;
-        var list = P.el('div', '', P.el('nav', 'menubar', frame));
-        list.setAttribute('role', 'menubar');
-        list.setAttribute('aria-label', 'Menu');
-      }
-      P.el('canvas', '', P.el('div', 'client', frame)).id = 'drelot-canvas-' + id;
-    }
-    var bar = frame.querySelector('nav');
+    if (!written) frame = P.frame(id, dialog, UTF8ToString(caption));
+    var bar = null;
+    if (dialog) P.dialogFrame(id, frame); else bar = P.mainFrame(frame);
     var canvas = frame.querySelector('canvas');
-    if (dialog) {
-      var close = P.el('button', 'close', frame.querySelector('.caption'));
-      close.type = 'button';
-      close.textContent = '\u00d7';
-      close.setAttribute('aria-label', 'Zamknij');
-      close.addEventListener('click', function () { P.call('_drelot_window_close', id); });
-      // The box has no button that cancels: Escape leaves it open.
-      frame.addEventListener('cancel', function (e) { e.preventDefault(); });
-      // Should the browser close the box anyway (it may after repeated
-      // Escapes), it stands again until the game ends its showing.
-      frame.addEventListener('close', function () {
-        if (P.windows[id].resume) frame.showModal();
-      });
-      frame.addEventListener('keydown', function (e) {
-        if (e.key === 'Escape') e.preventDefault();
-        if (e.key === 'Enter' && !(e.target instanceof HTMLButtonElement)) {
-          var def = frame.querySelector('button.default');
-          if (def) { e.preventDefault(); def.click(); }
-        }
-      });
-    } else {
-      document.addEventListener('keydown', P.onKey);
-      document.addEventListener('mousedown', function (e) {
-        // The click that closes a menu does nothing else, as on the desktop.
-        if (P.openMenu && !bar.contains(e.target)) {
-          P.closeMenu(false);
-          e.stopPropagation();
-        }
-      });
-    }
+    var layer = canvas.parentNode;
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
-    // The game takes the canvas's touches for itself: no scrolling, and no
-    // mouse events made from them. A touch that a gesture on the rest of the
-    // page already owns cannot be cancelled, and the browser reports trying.
-    ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (type) {
-      canvas.addEventListener(type, function (e) { if (e.cancelable) e.preventDefault(); }, { passive: false });
-    });
-    P.windows[id] = { frame: frame, canvas: canvas, client: canvas.parentNode, bar: bar, written: written,
-                      ctx: canvas.getContext('2d') };
-    window.addEventListener('resize', function () { P.fit(canvas); });
+    // A touch's end on the picture makes no mouse events: the game has
+    // taken it. The rest of a touch stays the browser's, so that two
+    // fingers zoom the page (the canvas's touch-action keeps one finger from
+    // panning). A touch that a gesture already owns cannot be cancelled, and
+    // the browser reports trying.
+    canvas.addEventListener('touchend', function (e) { if (e.cancelable) e.preventDefault(); }, { passive: false });
+    P.windows[id] = { frame: frame, canvas: canvas, client: layer.parentNode, layer: layer, bar: bar,
+                      written: written, ctx: canvas.getContext('2d') };
+    P.watch(P.windows[id]);
   },
 
   drelot_window_size: function (id, width, height) {
@@ -216,7 +390,7 @@ mergeInto(LibraryManager.library, {
     // Setting a size clears the canvas, even the same size.
     if (w.canvas.width !== width) w.canvas.width = width;
     if (w.canvas.height !== height) w.canvas.height = height;
-    DrelotPage.fit(w.canvas);
+    DrelotPage.fit(w);
   },
 
   drelot_window_paint: function (id, x, y, width, height, rgba) {
@@ -232,6 +406,7 @@ mergeInto(LibraryManager.library, {
     } else {
       w.frame.hidden = !shown;
       if (shown) w.frame.style.visibility = '';
+      DrelotPage.fit(w);
     }
   },
 
@@ -245,17 +420,18 @@ mergeInto(LibraryManager.library, {
     c.setAttribute('aria-label', UTF8ToString(text));
   },
 
+  // A button at its place on the form in game pixels; the page's CSS
+  // scales place, size and font with the picture.
   drelot_window_button: function (id, index, caption, left, top, width, height, isDefault) {
     var w = DrelotPage.windows[id];
-    var b = DrelotPage.el('button', isDefault ? 'default' : '', w.client);
+    var b = DrelotPage.el('button', isDefault ? 'default' : '', w.layer);
     b.type = 'button';
     b.textContent = UTF8ToString(caption);
-    b.style.left = left + 'px';
-    b.style.top = top + 'px';
-    b.style.width = width + 'px';
-    b.style.height = height + 'px';
+    [['--left', left], ['--top', top], ['--width', width], ['--height', height]].forEach(function (p) {
+      b.style.setProperty(p[0], p[1]);
+    });
     if (isDefault) b.autofocus = true;
-    b.addEventListener('click', function () { DrelotPage.call('_drelot_button_click', id, index); });
+    b.addEventListener('click', function () { DrelotPage.defer('_drelot_button_click', id, index); });
   },
 
   drelot_window_at__deps: ['drelot_window_point'],
@@ -282,13 +458,14 @@ mergeInto(LibraryManager.library, {
     DrelotPage.closeMenu(false);
     if (w.frame.open) return;
     w.frame.showModal();
-    // Centred on whole pixels the first time, where it was after that: a
-    // canvas at half a pixel would be resampled.
+    DrelotPage.fit(w);
+    // Centred the first time, where it was after that.
     if (!w.placed) {
       w.frame.style.margin = '0';
       w.frame.style.left = Math.round((innerWidth - w.frame.offsetWidth) / 2) + 'px';
       w.frame.style.top = Math.round((innerHeight - w.frame.offsetHeight) / 2) + 'px';
       w.placed = true;
+      DrelotPage.place(w);
     }
   },
 
@@ -298,70 +475,21 @@ mergeInto(LibraryManager.library, {
     if (w.resume) { var resume = w.resume; w.resume = null; resume(); }
   },
 
-  drelot_menu_item__deps: ['drelot_menu_check', '$DrelotMenuItem'],
+  drelot_menu_item__deps: ['drelot_menu_check'],
   drelot_menu_item: function (windowId, parent, id, before, key, after, shortcut, checked, line) {
     var P = DrelotPage;
-    var bar = P.bar(windowId);
+    var w = P.windows[windowId];
     // Items written into the page at build time are only bound.
-    var written = P.windows[windowId].written;
     if (line) {
-      if (!written) P.el('div', 'line', P.menus[parent].popup).setAttribute('role', 'separator');
+      if (!w.written) P.el('div', 'line', P.menus[parent].popup).setAttribute('role', 'separator');
       return;
     }
-    var item = written ? bar.querySelector('[data-item="' + id + '"]')
-      : DrelotMenuItem(bar, parent, id, UTF8ToString(before), UTF8ToString(key), UTF8ToString(after),
-                       UTF8ToString(shortcut));
-    if (parent < 0) {
-      var menu = { top: item, popup: item.nextElementSibling };
-      P.menus[id] = menu;
-      item.addEventListener('click', function () {
-        if (P.openMenu === menu) P.closeMenu(false); else P.showMenu(menu, false);
-      });
-      item.addEventListener('mouseenter', function () {
-        if (P.openMenu && P.openMenu !== menu) P.showMenu(menu, false);
-      });
-    } else {
-      item.addEventListener('click', function () { P.choose(item); });
-      item.addEventListener('mouseenter', function () { item.focus(); });
-    }
+    var item = w.written ? w.bar.querySelector('[data-item="' + id + '"]')
+      : P.newItem(w.bar, parent, id, UTF8ToString(before), UTF8ToString(key), UTF8ToString(after),
+                  UTF8ToString(shortcut));
+    if (parent < 0) P.bindTop(item, id); else P.bindEntry(item);
     P.items[id] = item;
     _drelot_menu_check(id, checked);
-  },
-
-  // A menu item's elements, made on the page: a menu's name in the bar with
-  // its popup after it, or an entry of a popup.
-  $DrelotMenuItem__deps: ['$DrelotPage'],
-  $DrelotMenuItem: function (bar, parent, id, before, key, after, shortcut) {
-    var P = DrelotPage;
-    var item;
-    if (parent < 0) {
-      var holder = P.el('div', 'top', bar.firstChild);
-      item = P.el('button', '', holder);
-      item.type = 'button';
-      item.setAttribute('aria-haspopup', 'menu');
-      item.setAttribute('aria-expanded', 'false');
-      var popup = P.el('div', 'popup', holder);
-      popup.setAttribute('role', 'menu');
-      popup.hidden = true;
-    } else {
-      item = P.el('div', 'entry', P.menus[parent].popup);
-      item.tabIndex = -1;
-    }
-    item.setAttribute('role', 'menuitem');
-    item.dataset.item = id;
-    var text = P.el('span', 'text', item);
-    text.appendChild(document.createTextNode(before));
-    if (key) {
-      P.el('u', '', text).textContent = key;
-      item.dataset.key = key.toUpperCase();
-    }
-    text.appendChild(document.createTextNode(after));
-    if (shortcut) {
-      P.el('span', 'shortcut', item).textContent = shortcut;
-      item.dataset.shortcut = shortcut;
-      item.setAttribute('aria-keyshortcuts', shortcut);
-    }
-    return item;
   },
 
   // As on the desktop, an item shows a check mark only while it is checked.
@@ -378,8 +506,9 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The maker's page learns nothing of the game: no opener, no referrer.
   drelot_open_address: function (address) {
-    window.open(UTF8ToString(address), '_blank', 'noopener');
+    window.open(UTF8ToString(address), '_blank', 'noopener,noreferrer');
   },
 
   drelot_ended: function () {

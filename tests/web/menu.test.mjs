@@ -102,6 +102,24 @@ test('keyboard: Alt and the access keys, the arrows, Escape, and F2', async () =
   await game.close();
 });
 
+test('keys that are no shortcut do nothing, a quotation mark among them, in the page and in an open menu', async () => {
+  const game = await Game.open(env);
+  const keys = ['"', '\'', '[', ']', '\\', '`'];
+  for (const key of keys) await game.key(key);
+  await game.keyDown('Alt');
+  await game.key('KeyG');
+  await game.keyUp('Alt');
+  for (const key of keys) await game.key(key);
+  assert.equal(await openPopup(game), 0, 'a key that chooses nothing closed the menu');
+  await game.key('Escape');
+  await sleep(300);
+  const shown = await game.look();
+  assert.deepEqual([shown.width, shown.counter, shown.clock], [160, '010', '0000']);
+  assert.ok(allCovered(shown), shown.board.join('\n'));
+  await game.assertQuiet();
+  await game.close();
+});
+
 test('the about box: Escape leaves it open, Enter closes it, the clock counts on, the close button closes it', async () => {
   const game = await Game.open(env);
   await game.click(RIGHT, 3, 3);  // the clock starts with a press
@@ -173,11 +191,20 @@ test('the about box: its link opens the address in a new tab, the box stays open
   // The link stands at (19, 66) of the box's client area.
   assert.equal(await cursorAt(40, 71), 'pointer');
   assert.equal(await cursorAt(40, 100), 'auto');
+  // What the page asks of the browser: a tab that cannot reach back to the
+  // game and is not told where it came from.
+  await game.evaluate(() => {
+    const open = window.open;
+    window.open = (...args) => { window.openedWith = args; return open.apply(window, args); };
+  });
   const opened = await game.newTab(async () => {
     await game.press(LEFT, await game.point(40, 71, 1));
     await game.release(LEFT);
   });
   assert.equal(opened, 'https://drelot.example.org/', 'no new tab opened at the address');
+  const [, name, features] = await game.evaluate(() => window.openedWith);
+  assert.equal(name, '_blank');
+  assert.deepEqual(features.split(',').map((f) => f.trim()).sort(), ['noopener', 'noreferrer']);
   assert.equal(await game.aboutBoxOpen(), true, 'the link closed the about box');
   await game.key('Enter');
   assert.equal(await until(() => game.aboutBoxOpen(), (open) => !open), false);

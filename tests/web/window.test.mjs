@@ -1,7 +1,7 @@
 // The first window at each level, the page around it, and what it keeps.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { FaceSmile, Game, allCovered, needs, siteFiles, startBrowser, RIGHT, LEFT } from './support/game.mjs';
+import { FaceSmile, Game, allCovered, needs, siteFiles, startBrowser, until, RIGHT, LEFT } from './support/game.mjs';
 
 let env;
 before(async () => { env = await startBrowser(); });
@@ -42,37 +42,111 @@ test('each level first shows its covered board at its size, with the counter, a 
   await game.close();
 });
 
-test('on a screen of two device pixels a CSS pixel, each game pixel is a sharp 2 x 2 block', needs('deviceScale'), async () => {
-  const game = await Game.open(env, { deviceScaleFactor: 2 });
-  const box = await game.canvasBox();
-  assert.deepEqual([box.width, box.height], [160, 211]);
-  const shot = await game.page.screenshot({ clip: box, encoding: 'binary', type: 'png', captureBeyondViewport: false });
-  const own = await game.page.evaluate(() => {
-    const c = document.getElementById('drelot-canvas-0');
-    const copy = new OffscreenCanvas(c.width, c.height).getContext('2d');
-    copy.drawImage(c, 0, 0);
-    return Array.from(copy.getImageData(0, 0, c.width, c.height).data);
+// The whole-number scale for each ratio (halves up), in a viewport where
+// every window fits at it.
+const scales = [[1, 1], [1.25, 1], [1.5, 2], [1.75, 2], [2, 2], [2.5, 3], [3, 3]];
+const okPlace = [100, 147, 75, 25];
+
+// A window's picture as the screen shows it: its corner on a whole device
+// pixel, k device pixels to a game pixel, each game pixel a uniform k x k
+// block of the colour it has at ratio 1. The device pixels of a button on
+// the form, with its outline of one game pixel, are the button's.
+async function assertSharp(game, id, ratio, k) {
+  const screen = await game.screen();
+  const own = await game.pixels(id);
+  const box = await game.canvasBox(id);
+  const scale = k / ratio;
+  const near = (a, b) => Math.abs(a - b) < 0.02;
+  const [x0, y0] = [box.x * ratio, box.y * ratio];
+  assert.ok(near(x0, Math.round(x0)) && near(y0, Math.round(y0)), `window ${id} at (${x0}, ${y0}) device pixels`);
+  assert.ok(near(box.width, own.width * scale) && near(box.height, own.height * scale),
+    `window ${id} is ${box.width} x ${box.height} CSS pixels, not ${own.width} x ${own.height} at ${scale}`);
+  const buttons = (await game.evaluate((id) => [...document.querySelectorAll(`#drelot-window-${id} .client button`)]
+    .map((b) => {
+      const r = b.getBoundingClientRect();
+      return [r.left, r.top, r.right, r.bottom];
+    }), id)).map(([l, t, r, b]) => [(l - box.x) / scale - 1, (t - box.y) / scale - 1, (r - box.x) / scale + 1,
+    (b - box.y) / scale + 1]);
+  const wrong = [];
+  for (let gy = 0; gy < own.height; ++gy)
+    for (let gx = 0; gx < own.width; ++gx) {
+      if (buttons.some(([l, t, r, b]) => gx + 1 > l && gx < r && gy + 1 > t && gy < b)) continue;
+      const o = (gy * own.width + gx) * 4;
+      let uniform = true;
+      for (let dy = 0; dy < k; ++dy)
+        for (let dx = 0; dx < k; ++dx) {
+          const s = ((Math.round(y0) + gy * k + dy) * screen.width + Math.round(x0) + gx * k + dx) * 4;
+          for (let c = 0; c < 3; ++c) uniform &&= screen.bytes[s + c] === own.bytes[o + c];
+        }
+      if (!uniform) wrong.push([gx, gy]);
+    }
+  assert.deepEqual(wrong.slice(0, 5), [], `window ${id}: ${wrong.length} game pixels not a uniform ${k} x ${k} block`);
+}
+
+// Chromium and Firefox set the page's device pixel ratio; every engine
+// shows ratio 1. The screen is read back through each one's screenshot.
+for (const [ratio, k] of scales)
+  test(`at a device pixel ratio of ${ratio}, a game pixel is a sharp ${k} x ${k} block in both windows, and OK stands at its place`,
+    ratio === 1 ? {} : needs('deviceScale'), async () => {
+      const game = await Game.open(env, { deviceScaleFactor: ratio });
+      await assertSharp(game, 0, ratio, k);
+      await game.menu('KeyO', 'KeyI');
+      await game.waitFor('dialog[open]');
+      await assertSharp(game, 1, ratio, k);
+      const box = await game.canvasBox(1);
+      const scale = k / ratio;
+      const ok = await game.evaluate(() => {
+        const b = document.querySelector('dialog[open] button.default');
+        const r = b.getBoundingClientRect();
+        // The font as drawn: its size times any scale the button is drawn at.
+        const drawn = r.width / b.offsetWidth;
+        return { place: [r.left, r.top, r.width, r.height], font: parseFloat(getComputedStyle(b).fontSize) * drawn };
+      });
+      const place = [(ok.place[0] - box.x) / scale, (ok.place[1] - box.y) / scale, ok.place[2] / scale,
+        ok.place[3] / scale];
+      assert.ok(place.every((v, i) => Math.abs(v - okPlace[i]) < 1), `OK at ${place} game pixels, not ${okPlace}`);
+      assert.ok(Math.abs(ok.font / scale - 11) < 0.1, `OK's font is ${ok.font / scale} game pixels, not 11`);
+      await game.key('Enter');
+      assert.equal(await until(() => game.aboutBoxOpen(), (open) => !open), false);
+      await game.assertQuiet();
+      await game.close();
+    });
+
+// Zoom changes the ratio and the viewport in CSS pixels together, set here
+// through puppeteer's viewport. Chromium's emulated ratio alone reaches no
+// page event (neither the resize nor the ratio's media query), so that path
+// is left to the engines' own zoom.
+test('zoom while the page is open is followed without a reload, in both windows', needs('deviceScale'), async () => {
+  const game = await Game.open(env);
+  const zoom = async (ratio, k, id) => {
+    await game.page.setViewport({ width: Math.round(800 / ratio), height: Math.round(600 / ratio),
+      deviceScaleFactor: ratio });
+    const wide = (id ? 295 : 160) * k / ratio;
+    const width = await until(async () => (await game.canvasBox(id)).width, (w) => Math.abs(w - wide) < 0.02);
+    assert.ok(Math.abs(width - wide) < 0.02, `at ${ratio} window ${id} is ${width} wide, not ${wide}`);
+    await assertSharp(game, id, ratio, k);
+  };
+  await zoom(1.5, 2, 0);
+  await zoom(2, 2, 0);
+  // The box keeps its place: zooming out keeps it on the screen.
+  await game.menu('KeyO', 'KeyI');
+  await game.waitFor('dialog[open]');
+  await zoom(1.25, 1, 1);
+  await game.key('Enter');
+  assert.equal(await until(() => game.aboutBoxOpen(), (open) => !open), false);
+  await assertSharp(game, 0, 1.25, 1);
+  await game.assertQuiet();
+  await game.close();
+});
+
+test('a hidden main window is not on the page', async () => {
+  const game = await Game.open(env);
+  const shown = await game.evaluate(() => {
+    const w = document.getElementById('drelot-window-0');
+    w.hidden = true;
+    return [getComputedStyle(w).display, w.getClientRects().length];
   });
-  // The screenshot is decoded on a blank page: the game's page loads no
-  // pictures but its own files.
-  const blank = await game.context.newPage();
-  const same = await blank.evaluate(async (png, own, width) => {
-    const img = new Image();
-    img.src = 'data:image/png;base64,' + png;
-    await img.decode();
-    const sc = new OffscreenCanvas(img.width, img.height).getContext('2d');
-    sc.drawImage(img, 0, 0);
-    const shotPixels = sc.getImageData(0, 0, img.width, img.height).data;
-    let wrong = 0;
-    for (let y = 0; y < img.height; ++y)
-      for (let x = 0; x < img.width; ++x) {
-        const s = (y * img.width + x) * 4;
-        const o = ((y >> 1) * width + (x >> 1)) * 4;
-        if (shotPixels[s] !== own[o] || shotPixels[s + 1] !== own[o + 1] || shotPixels[s + 2] !== own[o + 2]) ++wrong;
-      }
-    return { size: [img.width, img.height], wrong };
-  }, Buffer.from(shot).toString('base64'), own, 160);
-  assert.deepEqual(same, { size: [320, 422], wrong: 0 });
+  assert.deepEqual(shown, ['none', 0]);
   await game.assertQuiet();
   await game.close();
 });

@@ -12,6 +12,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { inflateSync } from 'node:zlib';
 import { serveSite } from '../../../scripts/serve-site.mjs';
 import { startTimeout, startWebKit } from './webdriver.mjs';
 
@@ -133,10 +134,10 @@ export async function until(read, condition, timeout = 5000) {
 // A page in Chromium or Firefox: a browser context of its own (no shared
 // storage), every console message, page error and request written down.
 class PuppeteerTab {
-  static async open(env, { deviceScaleFactor = 1, hasTouch = false }) {
+  static async open(env, { width = 800, height = 600, deviceScaleFactor = 1, hasTouch = false, isMobile = false }) {
     const context = await env.browser.createBrowserContext();
     const page = await context.newPage();
-    await page.setViewport({ width: 800, height: 600, deviceScaleFactor, hasTouch });
+    await page.setViewport({ width, height, deviceScaleFactor, hasTouch, isMobile });
     return new PuppeteerTab(env, context, page);
   }
 
@@ -163,6 +164,7 @@ class PuppeteerTab {
   keyUp(key) { return this.page.keyboard.up(key); }
   press(key) { return this.page.keyboard.press(key); }
   async messages() { return this.seen; }
+  async screenshot() { return Buffer.from(await this.page.screenshot({ type: 'png', encoding: 'binary' })); }
 
   async newTab(action) {
     const opened = new Promise((done) => this.env.browser.once('targetcreated', done));
@@ -186,8 +188,9 @@ class PuppeteerTab {
 // its errors and warnings itself from the moment it has loaded (before that,
 // only a game that never starts shows an error); nor does it show requests.
 class WebDriverTab {
-  static async open(env, { deviceScaleFactor = 1, hasTouch = false }) {
-    assert.ok(deviceScaleFactor === 1 && !hasTouch, 'WebKit here has neither device pixel ratios nor touch');
+  static async open(env, { width = 800, height = 600, deviceScaleFactor = 1, hasTouch = false }) {
+    assert.ok(width === 800 && height === 600 && deviceScaleFactor === 1 && !hasTouch,
+              'WebKit here takes no viewport size, device pixel ratio or touch from a test');
     const session = await env.webkit.newSession();
     return new WebDriverTab(env, session, await session.send('GET', '/window'));
   }
@@ -211,6 +214,7 @@ class WebDriverTab {
   keyDown(key) { return this.session.keyDown(key); }
   keyUp(key) { return this.session.keyUp(key); }
   press(key) { return this.session.press(key); }
+  async screenshot() { return Buffer.from(await this.session.send('GET', '/screenshot'), 'base64'); }
 
   // What the page wrote since the last look; a page that has no record yet
   // (it has just loaded) starts one.
@@ -367,6 +371,11 @@ export class Game {
     return this.tab.newTab(action);
   }
 
+  // The viewport as the screen shows it, in device pixels: { width, height, bytes } (RGBA).
+  async screen() {
+    return decodePng(await this.tab.screenshot());
+  }
+
   // The pixels of a window's canvas: { width, height, bytes } (RGBA), and
   // the page's time when they were read (performance.now()).
   async pixels(id = 0) {
@@ -466,3 +475,52 @@ export function aboutBoxPicture() {
 }
 
 export const allCovered = (l) => l.board.length > 0 && l.board.every((row) => /^#+$/.test(row));
+
+// A PNG of 8-bit RGB or RGBA, not interlaced (what a browser's screenshot
+// is), as RGBA rows.
+export function decodePng(png) {
+  const chunks = [];
+  let width = 0;
+  let height = 0;
+  let channels = 0;
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString('latin1', at + 4, at + 8);
+    const data = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      [width, height] = [data.readUInt32BE(0), data.readUInt32BE(4)];
+      assert.deepEqual([data[8], data[12]], [8, 0], 'an 8-bit PNG, not interlaced');
+      channels = { 2: 3, 6: 4 }[data[9]];
+      assert.ok(channels, `PNG colour type ${data[9]}`);
+    } else if (type === 'IDAT') chunks.push(data);
+    at += 12 + length;
+  }
+  return { width, height, bytes: unfilter(inflateSync(Buffer.concat(chunks)), width, height, channels) };
+}
+
+function unfilter(raw, width, height, channels) {
+  const line = width * channels;
+  const rows = Buffer.alloc(line * height);
+  const out = Buffer.alloc(width * height * 4);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (line + 1)];
+    for (let i = 0; i < line; ++i) {
+      const x = raw[y * (line + 1) + 1 + i];
+      const a = i >= channels ? rows[y * line + i - channels] : 0;
+      const b = y > 0 ? rows[(y - 1) * line + i] : 0;
+      const c = i >= channels && y > 0 ? rows[(y - 1) * line + i - channels] : 0;
+      rows[y * line + i] = (x + [0, a, b, Math.floor((a + b) / 2), paeth(a, b, c)][filter]) & 255;
+    }
+    for (let px = 0; px < width; ++px) {
+      rows.copy(out, (y * width + px) * 4, y * line + px * channels, y * line + px * channels + 3);
+      out[(y * width + px) * 4 + 3] = 255;
+    }
+  }
+  return out;
+}
+
+function paeth(a, b, c) {
+  const p = a + b - c;
+  const [pa, pb, pc] = [Math.abs(p - a), Math.abs(p - b), Math.abs(p - c)];
+  return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+}

@@ -1,0 +1,77 @@
+// A phone: the expert window across the screen both ways, taps and held
+// touches on the larger cells, and two fingers that zoom the page.
+// The phone's viewport, ratio and touch are puppeteer's, in Chromium and
+// Firefox; the pinch (two fingers moved one by one, through the DevTools
+// protocol) is Chromium's alone.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { FaceSmile, Game, allCovered, needs, sleep, startBrowser } from './support/game.mjs';
+
+let env;
+before(async () => { env = await startBrowser(); });
+after(async () => { await env.close(); });
+
+const phone = { deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+
+// The main window's frame and picture in CSS pixels, and what the page
+// would scroll by.
+const windowOnPage = (game) => game.evaluate(() => {
+  const frame = document.getElementById('drelot-window-0').getBoundingClientRect();
+  const canvas = document.getElementById('drelot-canvas-0').getBoundingClientRect();
+  const view = document.documentElement;
+  return {
+    frame: [frame.left, frame.top, frame.right, frame.bottom],
+    canvas: [canvas.width, canvas.height],
+    view: [view.clientWidth, view.clientHeight],
+    overflow: [view.scrollWidth - view.clientWidth, view.scrollHeight - view.clientHeight],
+  };
+});
+
+for (const [way, width, height] of [['portrait', 360, 740], ['landscape', 740, 360]])
+  test(`an expert game fits a ${width} x ${height} phone (${way}) at two device pixels a game pixel; a tap opens, a held touch flags`,
+    needs('deviceScale', 'touch'), async () => {
+      const game = await Game.open(env, { ...phone, width, height });
+      await game.menu('KeyG', 'KeyE');
+      await game.lookUntil((l) => l.width === 480 && allCovered(l));
+      const shown = await windowOnPage(game);
+      assert.deepEqual(shown.view, [width, height]);
+      assert.deepEqual(shown.canvas.map((v) => Math.round(v * 3)), [480 * 2, 307 * 2], 'k = 2');
+      const [left, top, right, bottom] = shown.frame;
+      assert.ok(left >= 0 && top >= 0 && right <= width && bottom <= height, `the window stands at ${shown.frame}`);
+      assert.deepEqual(shown.overflow, [0, 0], 'the page scrolls');
+
+      const touch = game.page.touchscreen;
+      let p = await game.cellPoint(29, 15);
+      await touch.touchStart(p.x, p.y);
+      await sleep(700);
+      await touch.touchEnd();
+      let look = await game.lookUntil((l) => l.board[15][29] === 'F');
+      assert.deepEqual([look.board[15][29], look.counter, look.face], ['F', '098', FaceSmile]);
+      p = await game.cellPoint(0, 0);
+      await touch.tap(p.x, p.y);
+      look = await game.lookUntil((l) => l.board[0][0] !== '#');
+      assert.ok(!['#', 'F', '?'].includes(look.board[0][0]), `the tap left ${look.board[0][0]}`);
+      await game.assertQuiet();
+      await game.close();
+    });
+
+test('two fingers over the picture zoom the page and touch no cell', needs('deviceScale', 'touchPoints'), async () => {
+  const game = await Game.open(env, { ...phone, width: 360, height: 740 });
+  const box = await game.canvasBox();
+  const cdp = await game.page.createCDPSession();
+  const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+  const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+  const fingers = (apart) => [{ x: x - apart, y, id: 1 }, { x: x + apart, y, id: 2 }];
+  await touch('touchStart', fingers(20).slice(0, 1));
+  await touch('touchStart', fingers(20));
+  for (let apart = 26; apart <= 80; apart += 6) await touch('touchMove', fingers(apart));
+  await touch('touchEnd', []);
+  const zoom = await game.evaluate(() => visualViewport.scale);
+  assert.ok(zoom > 1.2, `the page is at ${zoom} after the pinch`);
+  await sleep(700);
+  const shown = await game.look();
+  assert.ok(allCovered(shown), shown.board.join('\n'));
+  await cdp.detach();
+  await game.assertQuiet();
+  await game.close();
+});
