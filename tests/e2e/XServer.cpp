@@ -245,6 +245,13 @@ bool XServer::keysGoTo(unsigned long window)
     return under == window;
 }
 
+void XServer::setResources(const std::string& resources)
+{
+    XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
+    XSync(display, False);
+}
+
 TBitmap XServer::grab(const TRect& area)
 {
     XImage* image = XGetImage(display, DefaultRootWindow(display), area.left, area.top,

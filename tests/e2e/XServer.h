@@ -42,6 +42,9 @@ public:
 
     // The pixels on the screen.
     TBitmap grab(const TRect& area);
+    // The X resources that programs read at start (what xrdb loads), such
+    // as "Xft.dpi:\t144\n".
+    void setResources(const std::string& resources);
 
     void click(unsigned button, int x, int y);
     // Presses a button at one point, moves the pointer to another in a few
