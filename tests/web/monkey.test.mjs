@@ -10,7 +10,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { randomInt } from 'node:crypto';
-import { FaceSmile, Game, LEFT, RIGHT, allCovered, sleep, startBrowser } from './support/game.mjs';
+import { FaceSmile, Game, LEFT, RIGHT, allCovered, needs, sleep, startBrowser, until } from './support/game.mjs';
 
 const seconds = Number(process.env.DRELOT_MONKEY_SECONDS || 60);
 const seed = process.env.DRELOT_MONKEY_SEED !== undefined ? Number(process.env.DRELOT_MONKEY_SEED) >>> 0
@@ -72,8 +72,9 @@ class Monkey {
   }
 
   // Fails on anything the page wrote that it should not have.
-  checkQuiet() {
-    if (this.game.messages.length) throw new Error(`the page wrote:\n  ${this.game.messages.join('\n  ')}`);
+  async checkQuiet() {
+    const written = await this.game.tab.messages();
+    if (written.length) throw new Error(`the page wrote:\n  ${written.join('\n  ')}`);
   }
 
   async box(selector) {
@@ -359,6 +360,9 @@ class Monkey {
     if (ok) {
       await this.page.mouse.click(ok.x + ok.width / 2, ok.y + ok.height / 2);
       this.did('about box: OK');
+      // OK closes the box after the click's event, later on a busy machine;
+      // F2 with the box still open would be the box's.
+      await until(() => this.state(), (state) => state !== 'box');
     }
     await this.page.keyboard.press('Escape');
     await this.page.keyboard.press('Escape');
@@ -376,17 +380,17 @@ class Monkey {
     const end = Date.now() + seconds * 1000;
     while (Date.now() < end) {
       await this.act();
-      this.checkQuiet();
+      await this.checkQuiet();
       await sleep(this.pick(0, 40));
     }
     await this.dealsFresh();
     await sleep(300);
-    this.checkQuiet();
+    await this.checkQuiet();
   }
 }
 
 test(`random real input for ${seconds} s: no error or warning, and F2 deals a fresh game after`,
-  { timeout: (seconds + 120) * 1000 }, async (t) => {
+  { timeout: (seconds + 120) * 1000, ...needs('touch', 'touchPoints') }, async (t) => {
     t.diagnostic(`monkey: seed ${seed}, ${seconds} s`);
     const game = await Game.open(env, { hasTouch: true });
     const cdp = await game.page.createCDPSession();

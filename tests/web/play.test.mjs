@@ -214,7 +214,8 @@ test('two fingers landing in one touch event make no tap, whether they lift toge
   await game.close();
 });
 
-test('a finger on the page beside the window, then one on the board: nothing opens, the page writes no error', async () => {
+test('a finger on the page beside the window, then one on the board: nothing opens, the page writes no error',
+     needs('touch', 'touchPoints'), async () => {
   const game = await Game.open(env, { hasTouch: true });
   const cdp = await game.page.createCDPSession();
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
@@ -229,7 +230,7 @@ test('a finger on the page beside the window, then one on the board: nothing ope
   const shown = await game.look();
   assert.equal(shown.board.join('').replace(/#/g, ''), '', 'two fingers opened or marked a cell');
   await cdp.detach();
-  game.assertQuiet();
+  await game.assertQuiet();
   await game.close();
 });
 
