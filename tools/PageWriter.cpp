@@ -4,7 +4,7 @@
 // program finds them at start-up and only binds them. Run by the build
 // under Node.
 
-#include "MenuText.h"
+#include "web/MenuText.h"
 #include "platform/Menu.h"
 #include "window/MainForm.h"
 
