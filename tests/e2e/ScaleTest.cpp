@@ -53,8 +53,13 @@ TEST(DenseScreen, ShowsThePictureAtTheWholeScaleNearestItsDpi)
             return area.width == width && area.height > height;
         }, std::chrono::seconds(20)))
             << "the window's area is " << area.width << " x " << area.height;
-        const TBitmap client = x.grab(TRect{area.left, area.top + area.height - height, width, height});
-        const TBitmap picture = shrunk(client, c.scale);
+        // The window can reach its size a moment before its first picture,
+        // slower still under the sanitizers: wait for a picture that reads.
+        TBitmap picture(0, 0);
+        waitUntil([&] {
+            picture = shrunk(x.grab(TRect{area.left, area.top + area.height - height, width, height}), c.scale);
+            return picture.Width() == 160 && ClientReader::Face(picture, 0, 160) == FaceSmile;
+        }, std::chrono::seconds(20));
         ASSERT_EQ(picture.Width(), 160) << "a game pixel is not a uniform square of " << c.scale;
         EXPECT_EQ(ClientReader::Counter(picture, 0), "010");
         EXPECT_EQ(ClientReader::Clock(picture, 0, 160), "0000");
