@@ -1,8 +1,9 @@
 // Page load to the first frame in headless Chromium: the game's site beside
 // the toolchain's floor (floor/: the lightest emscripten page that puts a
-// picture of the game's size on a canvas, loaded as the site loads its own)
-// and a bare page that fills such a canvas with plain JavaScript. The three
-// load in turn, round after round, so that whatever else the machine does
+// picture of the game's size on a canvas, loaded as the site loads its own),
+// the floor in the game's own page (the same caption and menu bar to lay
+// out, the floor program in place of the game's) and a bare page that fills
+// such a canvas with plain JavaScript. The four load in turn, round after round, so that whatever else the machine does
 // weighs on all of them alike: first visits (a fresh context, nothing
 // cached), then repeat visits (the same files already in the context's
 // cache). Then the gzipped size of everything the game's page downloads.
@@ -92,7 +93,8 @@ const env = await startBrowser();
 const site = await serveSite(join(build, 'site'), { cacheable: true });
 const floor = await serveSite(join(build, 'bench/web/floor'), { cacheable: true });
 const bare = await serveSite(here, { cacheable: true });
-const pages = [['game', site.url], ['floor', floor.url], ['bare', bare.url + 'bare.html']];
+const pages = [['game', site.url], ['floor', floor.url], ['framed', floor.url + 'framed.html'],
+  ['bare', bare.url + 'bare.html']];
 const kinds = profile ? [false] : [false, true];
 const times = {};
 const marks = {};
@@ -115,16 +117,18 @@ for (const s of [site, floor, bare]) s.server.close();
 
 const line = (label, xs) => `  ${label.padEnd(12)} ${median(xs).toFixed(1).padStart(7)}   (fastest ${Math.min(...xs).toFixed(1)})`;
 for (const repeat of kinds) {
-  const [game, fl, plain] = pages.map(([name]) => times[name + repeat]);
+  const [game, fl, framed, plain] = pages.map(([name]) => times[name + repeat]);
   console.log(`first frame, ${repeat ? 'repeat visits (cached)' : 'first visits (cache off)'}, median of ${runs} loads each (ms from navigation start)`);
   console.log(line('game page', game));
   console.log(line('floor page', fl));
+  console.log(line('framed floor', framed));
   console.log(line('bare page', plain));
-  console.log(`  game/floor   ${(median(game) / median(fl)).toFixed(2)}   game/bare ${(median(game) / median(plain)).toFixed(2)}`);
+  const ratio = (xs) => (median(game) / median(xs)).toFixed(2);
+  console.log(`  game/floor   ${ratio(fl)}   game/framed floor ${ratio(framed)}   game/bare ${ratio(plain)}`);
 }
 
 if (profile) {
-  for (const name of ['game', 'floor']) {
+  for (const name of ['game', 'floor', 'framed']) {
     console.log(`${name}: median time of each point of a first visit (ms from navigation start)`);
     const names = Object.keys(marks[name][0]);
     const at = names.map((n) => [n, median(marks[name].map((m) => m[n] ?? NaN))]);

@@ -1,8 +1,8 @@
 #include "QtHost.h"
 
 #include "FormWindow.h"
-#include "LazyFormHandle.h"
 #include "TimerScheduler.h"
+#include "platform/LazyFormHandle.h"
 #include "platform/Shell.h"
 
 #include <QDesktopServices>

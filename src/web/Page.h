@@ -5,6 +5,8 @@
 // numbered by the host; every text is UTF-8.
 extern "C" {
 void drelot_page_title(const char* title);
+// The program has made its windows: the page fits them to the screen.
+void drelot_page_started();
 // A window: its caption above the menu bar (the main window) or a modal
 // dialog with a close button; its client area is a canvas.
 void drelot_window_new(int id, int dialog, const char* caption);

@@ -3,6 +3,7 @@
 #include "FormWindow.h"
 #include "Input.h"
 #include "Page.h"
+#include "platform/LazyFormHandle.h"
 #include "platform/Shell.h"
 
 #include <emscripten/emscripten.h>
@@ -29,13 +30,21 @@ void WebHost::TitleChanged(const std::string& title)
 std::unique_ptr<TFormHandle> WebHost::CreateFormHandle(TForm& form)
 {
     const int id = windows++;
-    auto window = std::make_unique<FormWindow>(form, id, form.BorderStyle == TBorderStyle::bsDialog);
-    Input::watchTouch(*window);
-    return window;
+    const auto make = [&form, id] {
+        auto window = std::make_unique<FormWindow>(form, id, form.BorderStyle == TBorderStyle::bsDialog);
+        Input::watchTouch(*window);
+        return window;
+    };
+    // A dialog's page elements wait for its first showing: the first frame
+    // has only the main window to lay out.
+    if (form.BorderStyle == TBorderStyle::bsDialog)
+        return std::make_unique<LazyFormHandle>(make);
+    return make();
 }
 
 void WebHost::Run(TForm&)
 {
+    drelot_page_started();
     // The page runs the events from here on; the game's objects stay.
     emscripten_exit_with_live_runtime();
 }

@@ -8,6 +8,10 @@ mergeInto(LibraryManager.library, {
     menus: {},
     items: {},
     openMenu: null,
+    // While the program starts, its windows change size and show more than
+    // once; each fit would lay the page out again. They are fitted once,
+    // when it has started.
+    starting: true,
 
     el: function (tag, cls, parent) {
       var e = document.createElement(tag);
@@ -29,7 +33,7 @@ mergeInto(LibraryManager.library, {
     // out at k CSS pixels a game pixel and shrunk by the ratio, since a
     // layout in CSS pixels cannot end on every device pixel.
     fit: function (w) {
-      if (!w.canvas.width || !w.frame.getClientRects().length) return;
+      if (DrelotPage.starting || !w.canvas.width || !w.frame.getClientRects().length) return;
       var ratio = window.devicePixelRatio || 1;
       var room = DrelotPage.room(w);
       var k = Module['_drelot_fitting_scale'](ratio, w.canvas.width, w.canvas.height, room.width * ratio,
@@ -355,6 +359,12 @@ mergeInto(LibraryManager.library, {
       item.addEventListener('click', function () { DrelotPage.choose(item); });
       item.addEventListener('mouseenter', function () { item.focus(); });
     },
+  },
+
+  drelot_page_started__deps: ['$DrelotPage'],
+  drelot_page_started: function () {
+    DrelotPage.starting = false;
+    DrelotPage.fitAll();
   },
 
   drelot_page_title: function (title) {

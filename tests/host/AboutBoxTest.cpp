@@ -2,7 +2,7 @@
 
 #include "board/Plansza.h"
 #include "platform/Shell.h"
-#include "qt/LazyFormHandle.h"
+#include "platform/LazyFormHandle.h"
 #include "resources/Sprites.h"
 #include "resources/VersionInfo.h"
 

@@ -123,6 +123,8 @@ test('keys that are no shortcut do nothing, a quotation mark among them, in the 
 test('the about box: Escape leaves it open, Enter closes it, the clock counts on, the close button closes it', async () => {
   const game = await Game.open(env);
   await game.click(RIGHT, 3, 3);  // the clock starts with a press
+  // Its page elements are made when it is first shown, not at start-up.
+  assert.equal(await game.exists('dialog'), false, 'the about box was made before its first showing');
   await game.menu('KeyO', 'KeyI');
   await game.waitFor('dialog[open]');
   const clockThen = (await game.look()).clock;

@@ -89,9 +89,10 @@ class Monkey {
   }
 
   // A point in the window, on its board or menu bar mostly, or around it up
-  // to 40 pixels out, on the page.
+  // to 40 pixels out, on the page. A choice of "Koniec" lands a moment after
+  // its key, so the window may be gone since the last look: then anywhere.
   async somewhere() {
-    const frame = await this.box('#drelot-window-0');
+    const frame = (await this.box('#drelot-window-0')) || { x: 40, y: 40, width: 720, height: 520 };
     const canvas = await this.box('#drelot-canvas-0');
     const r = this.pick(0, 9);
     let x, y;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "Form.h"
 
 #include <functional>
 #include <memory>
 
 // A form's window made when the form is first shown. The about box waits
-// hidden from start-up on and most runs never show it, so its widgets are
-// not built before they are needed; the window is then built from the form
-// as it stands.
+// hidden from start-up on and most runs never show it, so a host need not
+// build its window before it is needed, nor hold up the first frame with
+// it; the window is then built from the form as it stands.
 class LazyFormHandle : public TFormHandle {
 public:
     using Factory = std::function<std::unique_ptr<TFormHandle>()>;
