@@ -164,7 +164,7 @@ class Monkey {
   }
 
   touch(type, points) {
-    return this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    return this.game.touch(type, points);
   }
 
   // A tap, a touch held still or moved, or two fingers.

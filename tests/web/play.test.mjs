@@ -147,8 +147,7 @@ test('a tap opens a cell; a long press flags one without a surprised face; a mov
 test('two fingers make no tap, however they land and lift, and the next tap still opens a cell',
      needs('touch', 'touchPoints'), async () => {
   const game = await Game.open(env, { hasTouch: true });
-  const cdp = await game.page.createCDPSession();
-  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const touch = (type, points) => game.touch(type, points);
   const a = await game.cellPoint(2, 2);
   const b = await game.cellPoint(6, 6);
   const one = { x: a.x, y: a.y, id: 1 };
@@ -173,7 +172,6 @@ test('two fingers make no tap, however they land and lift, and the next tap stil
   await game.page.touchscreen.tap(p.x, p.y);
   const shown = await game.lookUntil((l) => l.board[1][8] !== '#');
   assert.notEqual(shown.board[1][8], '#', 'the tap after two fingers opened nothing');
-  await cdp.detach();
   await game.assertQuiet();
   await game.close();
 });
@@ -217,8 +215,7 @@ test('two fingers landing in one touch event make no tap, whether they lift toge
 test('a finger on the page beside the window, then one on the board: nothing opens, the page writes no error',
      needs('touch', 'touchPoints'), async () => {
   const game = await Game.open(env, { hasTouch: true });
-  const cdp = await game.page.createCDPSession();
-  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const touch = (type, points) => game.touch(type, points);
   const box = await game.canvasBox();
   const a = await game.cellPoint(2, 2);
   const beside = { x: box.x + box.width + 150, y: a.y, id: 1 };
@@ -229,7 +226,6 @@ test('a finger on the page beside the window, then one on the board: nothing ope
   await sleep(700);
   const shown = await game.look();
   assert.equal(shown.board.join('').replace(/#/g, ''), '', 'two fingers opened or marked a cell');
-  await cdp.detach();
   await game.assertQuiet();
   await game.close();
 });

@@ -296,6 +296,13 @@ export class Game {
     return this.tab.evaluate(fn, ...args);
   }
 
+  // Touch points as the screen reports them, fingers landing, moving and
+  // lifting one by one (Chromium, over CDP: needs('touchPoints')).
+  async touch(type, points) {
+    this.cdp ??= this.page.createCDPSession();
+    return (await this.cdp).send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  }
+
   async waitFor(selector, timeout = 5000) {
     // A page on its way to another document has nothing to ask yet.
     const found = await until(() => this.exists(selector).catch(() => false), (f) => f, timeout);
