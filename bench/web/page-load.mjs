@@ -3,12 +3,13 @@
 // picture of the game's size on a canvas, loaded as the site loads its own),
 // the floor in the game's own page (the same caption and menu bar to lay
 // out, the floor program in place of the game's) and a bare page that fills
-// such a canvas with plain JavaScript. The four load in turn, round after round, so that whatever else the machine does
-// weighs on all of them alike: first visits (a fresh context, nothing
-// cached), then repeat visits (the same files already in the context's
-// cache). Then the gzipped size of everything the game's page downloads.
+// such a canvas with plain JavaScript. The four load in turn, round after
+// round, so that whatever else the machine does weighs on all of them alike:
+// first visits (a fresh context, nothing cached), then repeat visits (the
+// same files already in the context's cache). Then the gzipped size of
+// everything the game's page downloads.
 // Usage: node bench/web/page-load.mjs [runs]          (after cmake --build --preset web)
-//        node bench/web/page-load.mjs profile [runs]  where the time goes, game and floor
+//        node bench/web/page-load.mjs profile [runs]  where the time goes, game and both floors
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';

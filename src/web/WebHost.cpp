@@ -30,14 +30,15 @@ void WebHost::TitleChanged(const std::string& title)
 std::unique_ptr<TFormHandle> WebHost::CreateFormHandle(TForm& form)
 {
     const int id = windows++;
-    const auto make = [&form, id] {
-        auto window = std::make_unique<FormWindow>(form, id, form.BorderStyle == TBorderStyle::bsDialog);
+    const bool dialog = form.BorderStyle == TBorderStyle::bsDialog;
+    const auto make = [&form, id, dialog] {
+        auto window = std::make_unique<FormWindow>(form, id, dialog);
         Input::watchTouch(*window);
         return window;
     };
     // A dialog's page elements wait for its first showing: the first frame
     // has only the main window to lay out.
-    if (form.BorderStyle == TBorderStyle::bsDialog)
+    if (dialog)
         return std::make_unique<LazyFormHandle>(make);
     return make();
 }

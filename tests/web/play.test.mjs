@@ -147,7 +147,6 @@ test('a tap opens a cell; a long press flags one without a surprised face; a mov
 test('two fingers make no tap, however they land and lift, and the next tap still opens a cell',
      needs('touch', 'touchPoints'), async () => {
   const game = await Game.open(env, { hasTouch: true });
-  const touch = (type, points) => game.touch(type, points);
   const a = await game.cellPoint(2, 2);
   const b = await game.cellPoint(6, 6);
   const one = { x: a.x, y: a.y, id: 1 };
@@ -162,7 +161,7 @@ test('two fingers make no tap, however they land and lift, and the next tap stil
     'together, lifted one by one': [['touchStart', [one, two]], ['touchMove', [two]], ['touchEnd', []]],
   };
   for (const [name, events] of Object.entries(cases)) {
-    for (const [type, points] of events) await touch(type, points);
+    for (const [type, points] of events) await game.touch(type, points);
     await sleep(700);  // past a long press too
     const shown = await game.look();
     assert.equal(shown.board.join('').replace(/#/g, ''), '', `two fingers ${name} opened or marked a cell`);
@@ -215,14 +214,13 @@ test('two fingers landing in one touch event make no tap, whether they lift toge
 test('a finger on the page beside the window, then one on the board: nothing opens, the page writes no error',
      needs('touch', 'touchPoints'), async () => {
   const game = await Game.open(env, { hasTouch: true });
-  const touch = (type, points) => game.touch(type, points);
   const box = await game.canvasBox();
   const a = await game.cellPoint(2, 2);
   const beside = { x: box.x + box.width + 150, y: a.y, id: 1 };
   const on = { x: a.x, y: a.y, id: 2 };
-  await touch('touchStart', [beside]);
-  await touch('touchStart', [beside, on]);
-  await touch('touchEnd', []);
+  await game.touch('touchStart', [beside]);
+  await game.touch('touchStart', [beside, on]);
+  await game.touch('touchEnd', []);
   await sleep(700);
   const shown = await game.look();
   assert.equal(shown.board.join('').replace(/#/g, ''), '', 'two fingers opened or marked a cell');
