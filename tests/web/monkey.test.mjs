@@ -138,6 +138,7 @@ class Monkey {
     const button = this.chance(0.7) ? LEFT : RIGHT;
     const canvas = await this.box('#drelot-canvas-0');
     const frame = await this.box('#drelot-window-0');
+    if (!canvas || !frame) return this.did('no board to drag on: the window is gone');
     const from = { x: Math.round(canvas.x + this.random() * canvas.width),
                    y: Math.round(canvas.y + this.random() * canvas.height) };
     const to = this.any([
@@ -255,7 +256,10 @@ class Monkey {
     await this.releaseAll();
     const tops = await this.page.$$('[role=menubar] .top > [role=menuitem]');
     const top = this.pick(0, tops.length - 1);
-    const b = await tops[top].boundingBox();
+    // As in somewhere(): a "Koniec" chosen by keys may have taken the
+    // window, and its menu bar, since the last look.
+    const b = tops.length && await tops[top].boundingBox();
+    if (!b) return this.did('no menu bar to click: the window is gone');
     await this.page.mouse.click(Math.round(b.x + this.random() * b.width), Math.round(b.y + this.random() * b.height));
     let what = `click on menu ${top}`;
     if (this.chance(0.8)) {
