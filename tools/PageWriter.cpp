@@ -31,8 +31,8 @@ std::string Escaped(const std::string& text)
     return out;
 }
 
-// The same elements, classes and attributes as page.js makes when it
-// builds the bar itself.
+// A menu item's elements: a menu's name in the bar with its popup after
+// it, or an entry of a popup; page.js finds them by data-item and binds them.
 std::string MenuItemHtml(TMenuItem& item, int id, int parent)
 {
     std::ostringstream html;
@@ -69,9 +69,9 @@ std::string MenuItemHtml(TMenuItem& item, int id, int parent)
     return html.str();
 }
 
-// The main window as page.js shows it, laid out but not yet visible: it
-// shows with its first picture. The picture stands on a layer in the
-// client area, as page.js builds it.
+// The main window, laid out but not yet visible: it shows with its first
+// picture. The picture stands on a layer in the client area, as in the
+// dialogs that page.js makes.
 std::string MainWindowHtml(TForm1& form)
 {
     std::ostringstream html;

@@ -5,7 +5,6 @@
 #include "platform/Menu.h"
 
 #include <emscripten/emscripten.h>
-#include <string>
 
 namespace {
 
@@ -25,9 +24,8 @@ MenuBar::MenuBar(int windowId, TMainMenu& menu)
             items().resize(static_cast<std::size_t>(id) + 1, nullptr);
         items()[static_cast<std::size_t>(id)] = &item;
         ids.push_back(id);
-        const TCaptionPieces caption = CaptionPieces(item);
-        drelot_menu_item(windowId, parent, id, caption.before.c_str(), caption.key.c_str(), caption.after.c_str(),
-                         ShortCutToText(item.ShortCut).c_str(), item.Checked(), item.IsLine());
+        if (!item.IsLine())
+            drelot_menu_item(windowId, parent, id, item.Checked());
         item.OnChange = [id](TMenuItem& changed) { drelot_menu_check(id, changed.Checked()); };
     });
 }

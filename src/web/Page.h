@@ -7,8 +7,9 @@ extern "C" {
 void drelot_page_title(const char* title);
 // The program has made its windows: the page fits them to the screen.
 void drelot_page_started();
-// A window: its caption above the menu bar (the main window) or a modal
-// dialog with a close button; its client area is a canvas.
+// A window: the main window binds the frame that the page was written
+// with; a dialog is made with its caption and a close button. A window's
+// client area is a canvas.
 void drelot_window_new(int id, int dialog, const char* caption);
 void drelot_window_size(int id, int width, int height);
 // Puts RGBA pixels, width * height * 4 bytes, on the canvas at (x, y).
@@ -25,10 +26,9 @@ int drelot_window_at(int clientX, int clientY, int* x, int* y);
 void drelot_window_point(int id, int clientX, int clientY, int* x, int* y);
 void drelot_dialog_open(int id);
 void drelot_dialog_close(int id);
-// One menu item under the bar (parent -1) or under another item; its
-// caption comes in three pieces so that the access key can be underlined.
-void drelot_menu_item(int windowId, int parent, int id, const char* before, const char* key, const char* after,
-                      const char* shortcut, int checked, int line);
+// Binds the menu item written into the page under the bar (parent -1) or
+// under another item; separators need nothing.
+void drelot_menu_item(int windowId, int parent, int id, int checked);
 void drelot_menu_check(int id, int checked);
 void drelot_open_address(const char* address);
 // The page that stands when the program has ended.

@@ -241,23 +241,16 @@ mergeInto(LibraryManager.library, {
       if (act(s, e) !== false) e.preventDefault();
     },
 
-    // A window's frame as the page builds it when it is not written in
-    // already: the same elements, classes and attributes as the build
-    // writes for the main window.
-    frame: function (id, dialog, caption) {
+    // A dialog's frame: only the main window's is written into the page at
+    // build time.
+    frame: function (id, caption) {
       var P = DrelotPage;
-      var frame = P.el(dialog ? 'dialog' : 'section', 'window', document.body);
+      var frame = P.el('dialog', 'window', document.body);
       frame.id = 'drelot-window-' + id;
       var title = P.el('span', '', P.el('div', 'caption', frame));
       title.id = 'drelot-caption-' + id;
       title.textContent = caption;
       frame.setAttribute('aria-labelledby', title.id);
-      if (!dialog) {
-        frame.hidden = true;
-        var list = P.el('div', '', P.el('nav', 'menubar', frame));
-        list.setAttribute('role', 'menubar');
-        list.setAttribute('aria-label', 'Menu');
-      }
       P.el('canvas', '', P.el('div', 'layer', P.el('div', 'client', frame))).id = 'drelot-canvas-' + id;
       return frame;
     },
@@ -301,46 +294,6 @@ mergeInto(LibraryManager.library, {
       return bar;
     },
 
-    // A menu item's elements, made on the page: a menu's name in the bar
-    // with its popup after it, or an entry of a popup.
-    newItem: function (bar, parent, id, before, key, after, shortcut) {
-      var P = DrelotPage;
-      var item;
-      if (parent < 0) {
-        var holder = P.el('div', 'top', bar.firstChild);
-        item = P.el('button', '', holder);
-        item.type = 'button';
-        item.setAttribute('aria-haspopup', 'menu');
-        item.setAttribute('aria-expanded', 'false');
-        var popup = P.el('div', 'popup', holder);
-        popup.setAttribute('role', 'menu');
-        popup.hidden = true;
-      } else {
-        item = P.el('div', 'entry', P.menus[parent].popup);
-        item.tabIndex = -1;
-      }
-      item.setAttribute('role', 'menuitem');
-      item.dataset.item = id;
-      P.label(item, before, key, after, shortcut);
-      return item;
-    },
-
-    // An item's caption with its access key underlined, and its shortcut.
-    label: function (item, before, key, after, shortcut) {
-      var text = DrelotPage.el('span', 'text', item);
-      text.appendChild(document.createTextNode(before));
-      if (key) {
-        DrelotPage.el('u', '', text).textContent = key;
-        item.dataset.key = key.toUpperCase();
-      }
-      text.appendChild(document.createTextNode(after));
-      if (shortcut) {
-        DrelotPage.el('span', 'shortcut', item).textContent = shortcut;
-        item.dataset.shortcut = shortcut;
-        item.setAttribute('aria-keyshortcuts', shortcut);
-      }
-    },
-
     // A menu's name in the bar opens its popup; the mouse moves along the
     // bar while a menu is open.
     bindTop: function (item, id) {
@@ -374,11 +327,10 @@ mergeInto(LibraryManager.library, {
   drelot_window_new__deps: ['$DrelotPage'],
   drelot_window_new: function (id, dialog, caption) {
     var P = DrelotPage;
-    // The main window may stand in the page already, written at build time
-    // and laid out while the program loaded: then it is only bound.
-    var frame = document.getElementById('drelot-window-' + id);
-    var written = !!frame;
-    if (!written) frame = P.frame(id, dialog, UTF8ToString(caption));
+    // The main window stands in the page already, written at build time and
+    // laid out while the program loaded: it is only bound.
+    var frame = dialog ? P.frame(id, UTF8ToString(caption)) : document.getElementById('drelot-window-' + id);
+    if (!frame) throw new Error('the page has no frame for window ' + id);
     var bar = null;
     if (dialog) P.dialogFrame(id, frame); else bar = P.mainFrame(frame);
     var canvas = frame.querySelector('canvas');
@@ -391,7 +343,7 @@ mergeInto(LibraryManager.library, {
     // the browser reports trying.
     canvas.addEventListener('touchend', function (e) { if (e.cancelable) e.preventDefault(); }, { passive: false });
     P.windows[id] = { frame: frame, canvas: canvas, client: layer.parentNode, layer: layer, bar: bar,
-                      written: written, ctx: canvas.getContext('2d') };
+                      ctx: canvas.getContext('2d') };
     P.watch(P.windows[id]);
   },
 
@@ -486,17 +438,10 @@ mergeInto(LibraryManager.library, {
   },
 
   drelot_menu_item__deps: ['drelot_menu_check'],
-  drelot_menu_item: function (windowId, parent, id, before, key, after, shortcut, checked, line) {
+  drelot_menu_item: function (windowId, parent, id, checked) {
     var P = DrelotPage;
-    var w = P.windows[windowId];
-    // Items written into the page at build time are only bound.
-    if (line) {
-      if (!w.written) P.el('div', 'line', P.menus[parent].popup).setAttribute('role', 'separator');
-      return;
-    }
-    var item = w.written ? w.bar.querySelector('[data-item="' + id + '"]')
-      : P.newItem(w.bar, parent, id, UTF8ToString(before), UTF8ToString(key), UTF8ToString(after),
-                  UTF8ToString(shortcut));
+    var item = P.windows[windowId].bar.querySelector('[data-item="' + id + '"]');
+    if (!item) throw new Error('the page has no menu item ' + id);
     if (parent < 0) P.bindTop(item, id); else P.bindEntry(item);
     P.items[id] = item;
     _drelot_menu_check(id, checked);
