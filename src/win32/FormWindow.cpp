@@ -278,9 +278,20 @@ void FormWindow::centre()
     SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-bool FormWindow::translateAccelerator(MSG& message)
+// Matched here rather than by TranslateAccelerator, which drops every key
+// while a window holds the pointer: F2 must deal a new game with the left
+// button still down on the board, as it does on the other hosts. A modal
+// dialog disables its owner, and the owner's shortcuts wait for it.
+bool FormWindow::shortCut(const MSG& message)
 {
-    return window && menu && menu->accelerators() && TranslateAcceleratorW(window, menu->accelerators(), &message);
+    if (!window || !menu || (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN))
+        return false;
+    if (message.hwnd != window && !IsChild(window, message.hwnd))
+        return false;
+    if (!IsWindowEnabled(window) || GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 ||
+        GetKeyState(VK_MENU) < 0)
+        return false;
+    return menu->shortCut(static_cast<WORD>(message.wParam));
 }
 
 void FormWindow::ClientSizeChanged()

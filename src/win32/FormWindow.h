@@ -32,7 +32,7 @@ public:
 
     HWND hwnd() const { return window; }
     // Runs the menu shortcut that the message types, if it is one.
-    bool translateAccelerator(MSG& message);
+    bool shortCut(const MSG& message);
 
     void ClientSizeChanged() override;
     void AreaChanged(const TRect& area) override;

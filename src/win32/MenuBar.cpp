@@ -19,16 +19,12 @@ UINT checkFlag(const TMenuItem& item)
 MenuBar::MenuBar(TMainMenu& menu) : bar(CreateMenu())
 {
     addItems(bar, menu.Items());
-    if (!shortcuts.empty())
-        table = CreateAcceleratorTableW(shortcuts.data(), static_cast<int>(shortcuts.size()));
 }
 
 MenuBar::~MenuBar()
 {
     for (TMenuItem* item : items)
         item->OnChange = nullptr;
-    if (table)
-        DestroyAcceleratorTable(table);
     // A menu still attached to a window goes with the window.
     if (IsMenu(bar))
         DestroyMenu(bar);
@@ -52,7 +48,7 @@ void MenuBar::addItems(HMENU menu, TMenuItem& parent)
         std::string text = item->MarkedCaption();
         if (const std::string key = ShortCutToText(item->ShortCut); !key.empty()) {
             text += "\t" + key;
-            shortcuts.push_back(ACCEL{FVIRTKEY, item->ShortCut, id});
+            shortcuts.emplace_back(item->ShortCut, item);
         }
         AppendMenuW(menu, MF_STRING | checkFlag(*item), id, wideText(text).c_str());
         // Marks are the game's: each item's own, set only by the game.
@@ -66,4 +62,14 @@ bool MenuBar::command(WORD id)
         return false;
     items[id - FirstId]->Click();
     return true;
+}
+
+bool MenuBar::shortCut(WORD virtualKey)
+{
+    for (const auto& [key, item] : shortcuts)
+        if (key == virtualKey) {
+            item->Click();
+            return true;
+        }
+    return false;
 }

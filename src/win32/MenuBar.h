@@ -2,12 +2,13 @@
 
 #include "platform/Menu.h"
 
+#include <utility>
 #include <vector>
 #include "WindowsApi.h"
 
 // A real menu bar built from the game's menu: wide captions with their
 // access keys, the shortcut named beside its caption, check marks kept in
-// step with the items, and an accelerator table for the shortcuts.
+// step with the items, and the items' shortcuts.
 class MenuBar {
 public:
     explicit MenuBar(TMainMenu& menu);
@@ -16,15 +17,15 @@ public:
     MenuBar& operator=(const MenuBar&) = delete;
 
     HMENU handle() const { return bar; }
-    HACCEL accelerators() const { return table; }
-    // The WM_COMMAND of a menu item or accelerator: runs its item.
+    // The WM_COMMAND of a menu item: runs its item.
     bool command(WORD id);
+    // Runs the item whose shortcut the key is, if one is.
+    bool shortCut(WORD virtualKey);
 
 private:
     void addItems(HMENU menu, TMenuItem& parent);
 
     HMENU bar;
-    HACCEL table = nullptr;
     std::vector<TMenuItem*> items;  // command id - FirstId is the index
-    std::vector<ACCEL> shortcuts;
+    std::vector<std::pair<TShortCut, TMenuItem*>> shortcuts;
 };

@@ -52,7 +52,7 @@ void Win32Host::Run(TForm& mainForm)
     auto* window = dynamic_cast<FormWindow*>(mainForm.Handle());
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (window && window->translateAccelerator(message))
+        if (window && window->shortCut(message))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);

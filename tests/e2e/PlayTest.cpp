@@ -139,6 +139,24 @@ TEST(Playing, FlagsAndQuestionMarksDriveTheMineCounter)
     EXPECT_NE(shown.clock(), "0000") << "marking did not start the clock";
 }
 
+// The menu's shortcut is the window's, whatever the pointer does: F2 with
+// the left button still down on the board deals a fresh game.
+TEST(Playing, F2DealsAFreshGameWhileTheLeftButtonIsHeld)
+{
+    XServer x;
+    GameOnScreen game(x);
+    Look shown = game.lookWhenShown();
+    game.click(RightButton, shown, {0, 0});
+    ASSERT_EQ(game.lookUntil([](const Look& l) { return l.counter() == "009"; }).counter(), "009");
+    x.move(shown.cellX(5), shown.cellY(5));
+    x.press(LeftButton);
+    game.key(XK_F2);
+    shown = game.lookUntil([](const Look& l) { return l.counter() == "010" && l.allCovered(); });
+    x.release(LeftButton);
+    EXPECT_EQ(shown.counter(), "010");
+    EXPECT_TRUE(shown.allCovered()) << shown.board()[0];
+}
+
 TEST(Playing, AWholeGameWritesNothingToHomeOrTheXdgFolders)
 {
     XServer x;

@@ -98,6 +98,15 @@ test('keyboard: Alt and the access keys, the arrows, Escape, and F2', async () =
   shown = await game.lookUntil((l) => allCovered(l) && l.clock === '0000');
   assert.ok(allCovered(shown), shown.board.join('\n'));
   assert.deepEqual([shown.width, shown.counter, shown.clock], [256, '040', '0000']);
+  // So does F2 with the left button still down on the board.
+  await game.click(RIGHT, 0, 0);
+  assert.equal((await game.lookUntil((l) => l.counter === '039')).counter, '039');
+  await game.press(LEFT, await game.cellPoint(5, 5));
+  await game.key('F2');
+  shown = await game.lookUntil((l) => allCovered(l) && l.counter === '040');
+  await game.release(LEFT);
+  assert.ok(allCovered(shown), shown.board.join('\n'));
+  assert.equal(shown.counter, '040');
   await game.assertQuiet();
   await game.close();
 });
