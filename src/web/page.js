@@ -185,7 +185,8 @@ mergeInto(LibraryManager.library, {
       },
       page: {
         other: function (s, e) {
-          if (e.altKey || e.ctrlKey || e.metaKey) return false;
+          // A shortcut is its key alone, as on the desktop: Shift+F2 is not F2.
+          if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return false;
           return DrelotPage.chooseIf(DrelotPage.withShortcut(s.bar, e.key));
         },
       },

@@ -140,8 +140,9 @@ TEST(Playing, FlagsAndQuestionMarksDriveTheMineCounter)
 }
 
 // The menu's shortcut is the window's, whatever the pointer does: F2 with
-// the left button still down on the board deals a fresh game.
-TEST(Playing, F2DealsAFreshGameWhileTheLeftButtonIsHeld)
+// the left button still down on the board deals a fresh game. F2 with
+// Shift or Ctrl is no shortcut.
+TEST(Playing, F2DealsAFreshGameWhileTheLeftButtonIsHeldButNotWithShiftOrCtrl)
 {
     XServer x;
     GameOnScreen game(x);
@@ -155,6 +156,16 @@ TEST(Playing, F2DealsAFreshGameWhileTheLeftButtonIsHeld)
     x.release(LeftButton);
     EXPECT_EQ(shown.counter(), "010");
     EXPECT_TRUE(shown.allCovered()) << shown.board()[0];
+
+    game.click(RightButton, shown, {0, 0});
+    ASSERT_EQ(game.lookUntil([](const Look& l) { return l.counter() == "009"; }).counter(), "009");
+    for (const unsigned long modifier : {XK_Shift_L, XK_Control_L})
+        game.key(modifier, XK_F2);
+    // Input is handled in order: a flag set after the keys shows them handled.
+    game.click(RightButton, shown, {1, 0});
+    shown = game.lookUntil([](const Look& l) { return l.board()[0][1] == 'F'; });
+    EXPECT_EQ(shown.counter(), "008") << "F2 with Shift or Ctrl dealt a new game";
+    EXPECT_EQ(shown.board()[0][0], 'F');
 }
 
 TEST(Playing, AWholeGameWritesNothingToHomeOrTheXdgFolders)

@@ -111,7 +111,7 @@ test('keyboard: Alt and the access keys, the arrows, Escape, and F2', async () =
   await game.close();
 });
 
-test('keys that are no shortcut do nothing, a quotation mark among them, in the page and in an open menu', async () => {
+test('keys that are no shortcut do nothing, a quotation mark and F2 with a modifier among them, in the page and in an open menu', async () => {
   const game = await Game.open(env);
   const keys = ['"', '\'', '[', ']', '\\', '`'];
   for (const key of keys) await game.key(key);
@@ -125,6 +125,19 @@ test('keys that are no shortcut do nothing, a quotation mark among them, in the 
   const shown = await game.look();
   assert.deepEqual([shown.width, shown.counter, shown.clock], [160, '010', '0000']);
   assert.ok(allCovered(shown), shown.board.join('\n'));
+  // F2 with Shift, Ctrl or Alt is no F2: the flag stays. (A second Escape
+  // leaves the bar, where F2 would be no shortcut at all.)
+  await game.key('Escape');
+  assert.equal(await game.evaluate(() => document.activeElement === document.body), true);
+  await game.click(RIGHT, 0, 0);
+  assert.equal((await game.lookUntil((l) => l.counter === '009')).counter, '009');
+  for (const modifier of ['Shift', 'Control', 'Alt']) {
+    await game.keyDown(modifier);
+    await game.key('F2');
+    await game.keyUp(modifier);
+  }
+  await sleep(300);
+  assert.equal((await game.look()).counter, '009', 'F2 with a modifier dealt a new game');
   await game.assertQuiet();
   await game.close();
 });
