@@ -115,7 +115,8 @@ public:
         } catch (const std::exception& e) {
             return report(e.what());
         }
-        std::cout << actions << " actions, " << games << " games, " << checks << " checks of F2" << std::endl;
+        std::cout << actions << " actions, " << games << " games, " << checks << " checks of F2, " << restores
+                  << " windows brought back from minimised" << std::endl;
         return {};
     }
 
@@ -130,7 +131,7 @@ private:
     std::deque<std::string> last;
     bool held[4] = {};
     int menuBarHeight = 0;
-    int actions = 0, games = 0, checks = 0;
+    int actions = 0, games = 0, checks = 0, restores = 0;
 
     int pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); }
     bool chance(double p) { return std::bernoulli_distribution(p)(random); }
@@ -224,9 +225,16 @@ private:
         return false;
     }
 
-    // The main window; nothing if the game has just ended.
+    // The main window; nothing if the game has just ended. Alt+Space and N
+    // minimise a window under Wine, as on Windows: the window comes back
+    // from the taskbar, as the user would bring it.
     std::optional<XServer::TopLevel> window()
     {
+        for (const unsigned long minimised : x.minimisedOf(game->process().pid())) {
+            x.askToActivate(minimised);
+            ++restores;
+            did("(the window was minimised: brought back from the taskbar)");
+        }
         try {
             return game->mainWindow();
         } catch (const std::runtime_error&) {

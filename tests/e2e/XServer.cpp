@@ -230,6 +230,36 @@ std::vector<XServer::TopLevel> XServer::windowsOf(pid_t pid)
     return found;
 }
 
+std::vector<unsigned long> XServer::minimisedOf(pid_t pid)
+{
+    std::vector<unsigned long> found;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return found;
+    for (unsigned i = 0; i < count; ++i) {
+        const Window client = clientIn(display, children[i]);
+        if (!client || pidOf(display, client) != pid)
+            continue;
+        // WM_STATE's first value is the ICCCM state; 3 is IconicState.
+        int format = 0;
+        const std::vector<unsigned char> state = property(display, client, "WM_STATE", AnyPropertyType, format);
+        if (format == 32 && state.size() >= sizeof(long) && *reinterpret_cast<const long*>(state.data()) == 3)
+            found.push_back(client);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+void XServer::askToActivate(unsigned long window)
+{
+    // Source 2: a pager or taskbar, acting for the user.
+    sendMessage(display, DefaultRootWindow(display), window, "_NET_ACTIVE_WINDOW", {2, CurrentTime, 0},
+                SubstructureRedirectMask | SubstructureNotifyMask);
+}
+
 bool XServer::keysGoTo(unsigned long window)
 {
     Window focus = 0;

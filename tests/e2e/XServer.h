@@ -35,6 +35,11 @@ public:
     };
     // The mapped top-level windows of a process.
     std::vector<TopLevel> windowsOf(pid_t pid);
+    // The top-level windows of a process that are minimised (iconic).
+    std::vector<unsigned long> minimisedOf(pid_t pid);
+    // What a taskbar sends when the user clicks a window's entry: the window
+    // manager restores it if minimised and gives it the focus.
+    void askToActivate(unsigned long window);
 
     // Whether keys typed now go to this window: it has the focus, or the
     // focus is the whole screen and the pointer is over the window.
