@@ -109,6 +109,21 @@ Window clientIn(Display* display, Window window)
     return found;
 }
 
+// The root window's children, bottom to top: frames, unmapped ones too,
+// and popups.
+std::vector<Window> topLevels(Display* display)
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    std::vector<Window> found;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) && children) {
+        found.assign(children, children + count);
+        XFree(children);
+    }
+    return found;
+}
+
 // A client message about a window, sent to it or to the window manager.
 void sendMessage(Display* display, Window to, Window about, const char* type, std::initializer_list<long> data,
                  long mask)
@@ -200,19 +215,14 @@ int XServer::screenHeight() const
 std::vector<XServer::TopLevel> XServer::windowsOf(pid_t pid)
 {
     std::vector<TopLevel> found;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return found;
-    for (unsigned i = 0; i < count; ++i) {
+    for (const Window top : topLevels(display)) {
         XWindowAttributes frame;
-        if (!XGetWindowAttributes(display, children[i], &frame) || frame.map_state != IsViewable)
+        if (!XGetWindowAttributes(display, top, &frame) || frame.map_state != IsViewable)
             continue;
         // Popup menus stand on the root window; every other window is shown
         // once the window manager has put it in a frame.
-        const Window client = frame.override_redirect ? children[i] : clientIn(display, children[i]);
-        if (client == children[i] && !frame.override_redirect)
+        const Window client = frame.override_redirect ? top : clientIn(display, top);
+        if (client == top && !frame.override_redirect)
             continue;
         XWindowAttributes attributes;
         Window child = 0;
@@ -225,21 +235,14 @@ std::vector<XServer::TopLevel> XServer::windowsOf(pid_t pid)
                                  TRect{frame.x, frame.y, frame.width + 2 * border, frame.height + 2 * border},
                                  frame.override_redirect != 0});
     }
-    if (children)
-        XFree(children);
     return found;
 }
 
 std::vector<unsigned long> XServer::minimisedOf(pid_t pid)
 {
     std::vector<unsigned long> found;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return found;
-    for (unsigned i = 0; i < count; ++i) {
-        const Window client = clientIn(display, children[i]);
+    for (const Window top : topLevels(display)) {
+        const Window client = clientIn(display, top);
         if (!client || pidOf(display, client) != pid)
             continue;
         // WM_STATE's first value is the ICCCM state; 3 is IconicState.
@@ -248,8 +251,6 @@ std::vector<unsigned long> XServer::minimisedOf(pid_t pid)
         if (format == 32 && state.size() >= sizeof(long) && *reinterpret_cast<const long*>(state.data()) == 3)
             found.push_back(client);
     }
-    if (children)
-        XFree(children);
     return found;
 }
 
