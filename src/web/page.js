@@ -242,28 +242,24 @@ mergeInto(LibraryManager.library, {
       if (act(s, e) !== false) e.preventDefault();
     },
 
-    // A dialog's frame: only the main window's is written into the page at
-    // build time.
-    frame: function (id, caption) {
+    // The about box: a modal dialog whose only way out without OK is the
+    // close button. Only the main window's frame is written into the page
+    // at build time; a dialog's is made here.
+    dialogFrame: function (id, caption) {
       var P = DrelotPage;
       var frame = P.el('dialog', 'window', document.body);
       frame.id = 'drelot-window-' + id;
-      var title = P.el('span', '', P.el('div', 'caption', frame));
+      var captionRow = P.el('div', 'caption', frame);
+      var title = P.el('span', '', captionRow);
       title.id = 'drelot-caption-' + id;
       title.textContent = caption;
       frame.setAttribute('aria-labelledby', title.id);
       P.el('canvas', '', P.el('div', 'layer', P.el('div', 'client', frame))).id = 'drelot-canvas-' + id;
-      return frame;
-    },
-
-    // The about box: a modal dialog whose only way out without OK is the
-    // close button.
-    dialogFrame: function (id, frame) {
-      var close = DrelotPage.el('button', 'close', frame.querySelector('.caption'));
+      var close = P.el('button', 'close', captionRow);
       close.type = 'button';
       close.textContent = '\u00d7';
       close.setAttribute('aria-label', 'Zamknij');
-      close.addEventListener('click', function () { DrelotPage.defer('_drelot_window_close', id); });
+      close.addEventListener('click', function () { P.defer('_drelot_window_close', id); });
       // The box has no button that cancels: Escape leaves it open.
       frame.addEventListener('cancel', function (e) { e.preventDefault(); });
       // Should the browser close the box anyway (it may after repeated
@@ -278,6 +274,7 @@ mergeInto(LibraryManager.library, {
           if (def) { e.preventDefault(); def.click(); }
         }
       });
+      return frame;
     },
 
     // The main window: the menu bar and the page's keys.
@@ -330,10 +327,9 @@ mergeInto(LibraryManager.library, {
     var P = DrelotPage;
     // The main window stands in the page already, written at build time and
     // laid out while the program loaded: it is only bound.
-    var frame = dialog ? P.frame(id, UTF8ToString(caption)) : document.getElementById('drelot-window-' + id);
+    var frame = dialog ? P.dialogFrame(id, UTF8ToString(caption)) : document.getElementById('drelot-window-' + id);
     if (!frame) throw new Error('the page has no frame for window ' + id);
-    var bar = null;
-    if (dialog) P.dialogFrame(id, frame); else bar = P.mainFrame(frame);
+    var bar = dialog ? null : P.mainFrame(frame);
     var canvas = frame.querySelector('canvas');
     var layer = canvas.parentNode;
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });

@@ -46,10 +46,8 @@ void MenuBar::addItems(HMENU menu, TMenuItem& parent)
         const auto id = static_cast<WORD>(FirstId + items.size());
         items.push_back(item);
         std::string text = item->MarkedCaption();
-        if (const std::string key = ShortCutToText(item->ShortCut); !key.empty()) {
+        if (const std::string key = ShortCutToText(item->ShortCut); !key.empty())
             text += "\t" + key;
-            shortcuts.emplace_back(item->ShortCut, item);
-        }
         AppendMenuW(menu, MF_STRING | checkFlag(*item), id, wideText(text).c_str());
         // Marks are the game's: each item's own, set only by the game.
         item->OnChange = [menu, id](TMenuItem& changed) { CheckMenuItem(menu, id, MF_BYCOMMAND | checkFlag(changed)); };
@@ -66,8 +64,8 @@ bool MenuBar::command(WORD id)
 
 bool MenuBar::shortCut(WORD virtualKey)
 {
-    for (const auto& [key, item] : shortcuts)
-        if (key == virtualKey) {
+    for (TMenuItem* item : items)
+        if (item->ShortCut != 0 && item->ShortCut == virtualKey) {
             item->Click();
             return true;
         }

@@ -2,7 +2,6 @@
 
 #include "platform/Menu.h"
 
-#include <utility>
 #include <vector>
 #include "WindowsApi.h"
 
@@ -27,5 +26,4 @@ private:
 
     HMENU bar;
     std::vector<TMenuItem*> items;  // command id - FirstId is the index
-    std::vector<std::pair<TShortCut, TMenuItem*>> shortcuts;
 };
