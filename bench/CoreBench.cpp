@@ -37,7 +37,7 @@ void TimeEach(benchmark::State& state, Prepare prepare, Event event)
 void NewGame(benchmark::State& state)
 {
     ChooseLevel(static_cast<int>(state.range(0)));
-    TimeEach(state, [] {}, [] { Form1->Nowa1->Click(); });
+    TimeEach(state, [] {}, [] { Window().NewGameItem->Click(); });
 }
 
 // Choosing the level from another: the window changes size as well.
@@ -52,16 +52,16 @@ void FloodPress(benchmark::State& state)
 {
     ChooseLevel(static_cast<int>(state.range(0)));
     TimeEach(state, [] {
-        Form1->MouseUp(Left, 0, CellX(0), CellY(0));
+        Window().MouseUp(Left, 0, CellX(0), CellY(0));
         LayPackedMines();
-    }, [] { Form1->MouseDown(Left, 0, CellX(0), CellY(0)); });
+    }, [] { Window().MouseDown(Left, 0, CellX(0), CellY(0)); });
 
     int opened = 0;
-    for (int row = 0; row < Board->Level().rows; ++row)
-        for (int col = 0; col < Board->Level().cols; ++col)
-            opened += Board->grid[row][col].opened;
+    for (int row = 0; row < Game().Level().rows; ++row)
+        for (int col = 0; col < Game().Level().cols; ++col)
+            opened += Game().Grid()[row][col].opened;
     state.counters["opened"] = opened;
-    Form1->MouseUp(Left, 0, CellX(0), CellY(0));
+    Window().MouseUp(Left, 0, CellX(0), CellY(0));
 }
 
 // A press on a mine: the game is lost and ShowMines paints every mine and
@@ -72,26 +72,27 @@ void LosingPress(benchmark::State& state)
     int mineCol = 0;
     int mineRow = 0;
     FlagFirstCellsAndFindMine(mineCol, mineRow);
-    TimeEach(state, [&] { TakeBackLoss(mineCol, mineRow); },
-             [&] { Form1->MouseDown(Left, 0, CellX(mineCol), CellY(mineRow)); });
-    Form1->MouseUp(Left, 0, CellX(mineCol), CellY(mineRow));
-    Form1->Nowa1->Click();
+    const TGrid beforeLoss = Game().Grid();
+    TimeEach(state, [&] { TakeBackLoss(beforeLoss, mineCol, mineRow); },
+             [&] { Window().MouseDown(Left, 0, CellX(mineCol), CellY(mineRow)); });
+    Window().MouseUp(Left, 0, CellX(mineCol), CellY(mineRow));
+    Window().NewGameItem->Click();
 }
 
 // A right press: flag, question mark and nothing in turn, with the counter.
 void RightPress(benchmark::State& state)
 {
     ChooseLevel(static_cast<int>(state.range(0)));
-    TimeEach(state, [] {}, [] { Form1->MouseDown(Right, 0, CellX(3), CellY(3)); });
+    TimeEach(state, [] {}, [] { Window().MouseDown(Right, 0, CellX(3), CellY(3)); });
 }
 
 // One second on the running clock.
 void ClockTick(benchmark::State& state)
 {
     ChooseLevel(static_cast<int>(state.range(0)));
-    Form1->MouseDown(Right, 0, CellX(3), CellY(3));
-    TimeEach(state, [] {}, [] { Form1->Timer1->Tick(); });
-    Form1->Nowa1->Click();
+    Window().MouseDown(Right, 0, CellX(3), CellY(3));
+    TimeEach(state, [] {}, [] { Window().ClockTimer->Tick(); });
+    Window().NewGameItem->Click();
 }
 
 // The floor: the expert board's 480 x 256 picture, as the game keeps it
@@ -202,7 +203,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApp(argc, argv);
     benchmark::Initialize(&argc, argv);
-    THeadlessGame headless;
+    TBenchGame headless;
     Register();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -39,26 +39,27 @@ void TimeLevel(int level)
 
     ChooseLevel(level);
     Time("largest_flood", level, [] {
-        Form1->MouseUp(Left, 0, CellX(0), CellY(0));
+        Window().MouseUp(Left, 0, CellX(0), CellY(0));
         LayPackedMines();
-    }, [] { Form1->MouseDown(Left, 0, CellX(0), CellY(0)); });
-    Form1->MouseUp(Left, 0, CellX(0), CellY(0));
+    }, [] { Window().MouseDown(Left, 0, CellX(0), CellY(0)); });
+    Window().MouseUp(Left, 0, CellX(0), CellY(0));
 
     ChooseLevel(level);
     int mineCol = 0;
     int mineRow = 0;
     FlagFirstCellsAndFindMine(mineCol, mineRow);
-    Time("losing_press", level, [&] { TakeBackLoss(mineCol, mineRow); },
-         [&] { Form1->MouseDown(Left, 0, CellX(mineCol), CellY(mineRow)); });
-    Form1->MouseUp(Left, 0, CellX(mineCol), CellY(mineRow));
-    Form1->Nowa1->Click();
+    const TGrid beforeLoss = Game().Grid();
+    Time("losing_press", level, [&] { TakeBackLoss(beforeLoss, mineCol, mineRow); },
+         [&] { Window().MouseDown(Left, 0, CellX(mineCol), CellY(mineRow)); });
+    Window().MouseUp(Left, 0, CellX(mineCol), CellY(mineRow));
+    Window().NewGameItem->Click();
 }
 
 }  // namespace
 
 int main()
 {
-    THeadlessGame game;
+    TBenchGame game;
     std::printf("%-14s %s %10s %10s\n", "event", "level", "median_us", "fastest_us");
     for (int level = 0; level < 3; ++level)
         TimeLevel(level);

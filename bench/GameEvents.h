@@ -3,69 +3,74 @@
 // The game, headless, and the set-ups of its events, shared by the
 // benchmarks of the native core and of the same core in WebAssembly.
 
-#include "ManualScheduler.h"
-#include "board/Plansza.h"
-#include "platform/Application.h"
+#include "HeadlessGame.h"
 #include "platform/Random.h"
-#include "window/AboutBox.h"
-#include "window/MainForm.h"
 
-// The game as the program starts it, headless, its clock turned by hand.
-struct THeadlessGame {
-    TManualScheduler clock;
-    TApplication app;
-    THeadlessGame()
+// The game as the program starts it, headless, its clock turned by hand,
+// its layouts the same in every run. Each benchmark program makes one in
+// main, for the set-ups below to play on.
+class TBenchGame : public THeadlessGame {
+public:
+    TBenchGame()
     {
-        app.SetTitle("DreloT");
-        app.CreateForm(Form1);
-        app.CreateForm(AboutBox);
         Rng::SetSeed(12345);
+        Current() = this;
+    }
+    ~TBenchGame() { Current() = nullptr; }
+    static TBenchGame*& Current()
+    {
+        static TBenchGame* game = nullptr;
+        return game;
     }
 };
 
 constexpr TMouseButton Left = TMouseButton::mbLeft;
 constexpr TMouseButton Right = TMouseButton::mbRight;
 
+inline TMainWindow& Window() { return TBenchGame::Current()->Window(); }
+inline const TGame& Game() { return TBenchGame::Current()->Game(); }
+
 inline void ChooseLevel(int level)
 {
-    TMenuItem* const items[] = {Form1->Pocztkujacy1, Form1->redniozaawansowany1, Form1->Ekspert1};
+    TMenuItem* const items[] = {Window().BeginnerItem, Window().IntermediateItem, Window().ExpertItem};
     items[level]->Click();
 }
 
-inline int CellX(int col) { return col * 16 + 5; }
-inline int CellY(int row) { return PanelHeight + row * 16 + 5; }
+inline int CellX(int col) { return col * CellSize + 5; }
+inline int CellY(int row) { return PanelHeight + row * CellSize + 5; }
 
 // The largest flood a real layout allows: every mine packed into the last
 // rows, the press in the far corner, so that all the rest opens at once.
 inline void LayPackedMines()
 {
-    const TLevel& level = Board->Level();
-    Board->gameOver = 0;
-    Board->grid = TGrid(level.cols, level.rows);
+    const TLevel& level = Game().Level();
+    TGrid layout(level.cols, level.rows);
     const int cells = level.cols * level.rows;
     for (int i = cells - level.mines; i < cells; ++i)
-        Board->grid[i / level.cols][i % level.cols].mine = 1;
+        layout[i / level.cols][i % level.cols].mine = 1;
+    Window().PlayLayout(layout);
 }
 
 // Flags on the first cells, half as many as the level's mines (most of them
 // wrong), for a loss to sort out; the first unflagged mine, for the press.
 inline void FlagFirstCellsAndFindMine(int& mineCol, int& mineRow)
 {
-    const TLevel& level = Board->Level();
+    const TLevel& level = Game().Level();
     for (int i = 0; i < level.mines / 2; ++i)
-        Form1->MouseDown(Right, 0, CellX(i % level.cols), CellY(i / level.cols));
+        Window().MouseDown(Right, 0, CellX(i % level.cols), CellY(i / level.cols));
+    const TGrid& grid = Game().Grid();
     mineCol = 0;
     mineRow = 0;
-    while (Board->grid[mineRow][mineCol].mine == 0 || Board->grid[mineRow][mineCol].mark != markNone) {
+    while (grid[mineRow][mineCol].mine == 0 || grid[mineRow][mineCol].mark != markNone) {
         mineCol = (mineCol + 1) % level.cols;
         mineRow += mineCol == 0 ? 1 : 0;
     }
 }
 
-// Undoes a losing press so that the same press loses again.
-inline void TakeBackLoss(int mineCol, int mineRow)
+// Undoes a losing press so that the same press loses again: the layout as
+// it stood before the loss goes back in play.
+inline void TakeBackLoss(const TGrid& beforeLoss, int mineCol, int mineRow)
 {
-    Form1->MouseUp(Left, 0, CellX(mineCol), CellY(mineRow));
-    Board->gameOver = 0;
-    Board->grid[mineRow][mineCol].opened = 0;
+    Window().MouseUp(Left, 0, CellX(mineCol), CellY(mineRow));
+    Window().PlayLayout(beforeLoss);
 }

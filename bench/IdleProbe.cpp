@@ -10,7 +10,8 @@
 // Then it ends the program as "Koniec" would.
 
 #include "FrameWatch.h"
-#include "window/MainForm.h"
+#include "platform/Application.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -71,6 +72,11 @@ void OnGuiThread(std::function<void()> work)
     QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
 }
 
+TMainWindow& TheMainWindow()
+{
+    return dynamic_cast<TMainWindow&>(*Application->MainForm());
+}
+
 QWidget* BoardView()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -116,7 +122,7 @@ void Probe()
     OnGuiThread([] { Click(Qt::RightButton); });
     std::this_thread::sleep_for(300ms);
     Measure("clock running", self);
-    OnGuiThread([] { Form1->Nowa1->Click(); });
+    OnGuiThread([] { TheMainWindow().NewGameItem->Click(); });
     std::this_thread::sleep_for(300ms);
     Measure("clock stopped again (Nowa)", self);
     {
@@ -124,7 +130,7 @@ void Probe()
         for (const auto& [name, count] : timerReceivers)
             std::printf("timer events received by %s: %ld\n", name.c_str(), count);
     }
-    OnGuiThread([] { Form1->Koniec1->Click(); });
+    OnGuiThread([] { TheMainWindow().QuitItem->Click(); });
 }
 
 void Install()

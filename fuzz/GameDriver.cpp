@@ -1,9 +1,6 @@
 #include "GameDriver.h"
 
-#include "board/Plansza.h"
 #include "platform/Random.h"
-#include "window/AboutBox.h"
-#include "window/MainForm.h"
 
 #include <algorithm>
 #include <array>
@@ -106,19 +103,16 @@ TGameDriver::TGameDriver(std::uint32_t seed) : engine(seed)
     // The layouts come from the input's seed, so that every run of an input
     // plays the same games.
     Rng::SetSource([this](int range) { return static_cast<int>(engine() % static_cast<unsigned>(range)); });
-    app = std::make_unique<TApplication>();
-    app->Initialize();
-    app->SetTitle("DreloT");
-    app->CreateForm(Form1);
-    app->CreateForm(AboutBox);
+    headless = std::make_unique<THeadlessGame>();
     for (int d = 0; d < 10; ++d)
-        digits[static_cast<std::size_t>(d)] = Form1->cyfry->Picture().Copy(TRect{14 * d, 0, 14, 19});
+        digits[static_cast<std::size_t>(d)] =
+            Window().DigitSheetImage->Picture().Copy(TRect{DigitWidth * d, 0, DigitWidth, DigitHeight});
     CheckRules(TAction::NewGame);
 }
 
 TGameDriver::~TGameDriver()
 {
-    app.reset();
+    headless.reset();
     Rng::SetSource({});
 }
 
@@ -133,7 +127,7 @@ std::string TGameDriver::ShownNumber(const TImage& image, int places) const
 {
     std::string text;
     for (int i = 0; i < places; ++i) {
-        const TBitmap shown = image.Picture().Copy(TRect{14 * i, 0, 14, 19});
+        const TBitmap shown = image.Picture().Copy(TRect{DigitWidth * i, 0, DigitWidth, DigitHeight});
         const auto d = std::find(digits.begin(), digits.end(), shown);
         if (d == digits.end())
             return "";
@@ -144,20 +138,20 @@ std::string TGameDriver::ShownNumber(const TImage& image, int places) const
 
 void TGameDriver::PointAt(const TGameEvent& event, int& x, int& y) const
 {
-    const TLevel& level = Board->Level();
+    const TLevel& level = Game().Level();
     const int offset = event.mode >> 4;
     switch (static_cast<TWhere>((event.mode >> 2) & 3)) {
     case TWhere::Board:
-        x = event.a % level.cols * 16 + offset;
-        y = PanelHeight + event.b % level.rows * 16 + offset;
+        x = event.a % level.cols * CellSize + offset;
+        y = PanelHeight + event.b % level.rows * CellSize + offset;
         break;
     case TWhere::Margin:
         if (event.a % 2 != 0) {
-            x = level.cols * 16 + offset;
-            y = PanelHeight + event.b % (level.rows + 1) * 16 + offset;
+            x = level.cols * CellSize + offset;
+            y = PanelHeight + event.b % (level.rows + 1) * CellSize + offset;
         } else {
-            x = event.b % (level.cols + 1) * 16 + offset;
-            y = PanelHeight + level.rows * 16 + offset;
+            x = event.b % (level.cols + 1) * CellSize + offset;
+            y = PanelHeight + level.rows * CellSize + offset;
         }
         break;
     case TWhere::Around:
@@ -187,32 +181,32 @@ bool TGameDriver::Apply(const TGameEvent& event)
         int y = 0;
         PointAt(event, x, y);
         if (action == TAction::Press)
-            Form1->MouseDown(button, 0, x, y);
+            Window().MouseDown(button, 0, x, y);
         else
-            Form1->MouseUp(button, 0, x, y);
+            Window().MouseUp(button, 0, x, y);
         break;
     }
     case TAction::Wait:
-        clock.Idle(MillisecondsOf(event));
+        headless->clock.Idle(MillisecondsOf(event));
         break;
     case TAction::Busy:
-        clock.Busy(MillisecondsOf(event));
+        headless->clock.Busy(MillisecondsOf(event));
         break;
     case TAction::NewGame:
-        Form1->Nowa1->Click();
+        Window().NewGameItem->Click();
         break;
     case TAction::Level: {
-        TMenuItem* const items[] = {Form1->Pocztkujacy1, Form1->redniozaawansowany1, Form1->Ekspert1};
+        TMenuItem* const items[] = {Window().BeginnerItem, Window().IntermediateItem, Window().ExpertItem};
         items[event.a % 3]->Click();
         break;
     }
     case TAction::About:
-        Form1->Inormacje1->Click();
+        Window().AboutItem->Click();
         break;
     case TAction::Quit:
-        Form1->Koniec1->Click();
-        if (Board != nullptr || !app->Terminated())
-            Fail("\"Koniec\" frees the board and ends the program");
+        Window().QuitItem->Click();
+        if (Window().Board() != nullptr || Window().Game() != nullptr || !headless->application.Terminated())
+            Fail("\"Koniec\" frees the board and the game and ends the program");
         ended = true;
         return false;
     }
@@ -228,32 +222,53 @@ void TGameDriver::Fail(const std::string& rule) const
 
 void TGameDriver::CheckRules(TAction action)
 {
-    if (Board == nullptr || Form1 == nullptr)
-        Fail("the board and the main window live until \"Koniec\"");
-    const TLevel& level = Board->Level();
-    const int cols = level.cols;
-    const int rows = level.rows;
-
-    if (Board->level != CurrentLevel)
-        Fail("the board plays the chosen level");
-    if (Board->Picture().Width() != cols * 16 || Board->Picture().Height() != rows * 16 ||
-        Board->Width() != cols * 16 || Board->Height() != rows * 16)
-        Fail("the board picture is the level's size");
-    if (Form1->ClientWidth() != cols * 16 || Form1->ClientHeight() != rows * 16 + PanelHeight ||
-        Form1->ClientPicture().Width() != Form1->ClientWidth() ||
-        Form1->ClientPicture().Height() != Form1->ClientHeight())
-        Fail("the window fits the level's board below the panel");
-    if (Board->grid.Cols() != cols || Board->grid.Rows() != rows)
-        Fail("the grid is the level's grid and its margin");
-
+    if (Window().Game() == nullptr || Window().Board() == nullptr)
+        Fail("the game and its board live until \"Koniec\"");
+    CheckWindowFitsTheLevel();
+    CheckLevelItems();
     int flags = 0;
-    int mines = 0;
     int opened = 0;
+    CheckCells(flags, opened);
+    CheckCounter(flags);
+    CheckClock();
+    CheckLostGameStands(action);
+    mostOpened = std::max(mostOpened, opened);
+}
+
+void TGameDriver::CheckWindowFitsTheLevel() const
+{
+    const TLevel& level = Game().Level();
+    const int width = level.cols * CellSize;
+    const int height = level.rows * CellSize;
+    const TBoardView& board = *Window().Board();
+    if (board.Picture().Width() != width || board.Picture().Height() != height || board.Width() != width ||
+        board.Height() != height)
+        Fail("the board picture is the level's size");
+    if (Window().ClientWidth() != width || Window().ClientHeight() != height + PanelHeight ||
+        Window().ClientPicture().Width() != Window().ClientWidth() ||
+        Window().ClientPicture().Height() != Window().ClientHeight())
+        Fail("the window fits the level's board below the panel");
+    if (Game().Grid().Cols() != level.cols || Game().Grid().Rows() != level.rows)
+        Fail("the grid is the level's grid and its margin");
+}
+
+void TGameDriver::CheckLevelItems() const
+{
+    const TMenuItem* const items[] = {Window().BeginnerItem, Window().IntermediateItem, Window().ExpertItem};
+    for (int level = 0; level < 3; ++level)
+        if (items[level]->Checked() != (level == Game().LevelIndex()))
+            Fail("the level in play alone is checked in the menu");
+}
+
+void TGameDriver::CheckCells(int& flags, int& opened) const
+{
+    const TGrid& grid = Game().Grid();
+    int mines = 0;
     int openedMines = 0;
-    for (int row = 0; row <= rows; ++row)
-        for (int col = 0; col <= cols; ++col) {
-            const TCell& cell = Board->grid[row][col];
-            if (col == cols || row == rows) {
+    for (int row = 0; row <= grid.Rows(); ++row)
+        for (int col = 0; col <= grid.Cols(); ++col) {
+            const TCell& cell = grid[row][col];
+            if (col == grid.Cols() || row == grid.Rows()) {
                 if (cell.mine != 0 || cell.opened != 0 || cell.mark != markNone)
                     Fail("nothing touches the hidden margin");
                 continue;
@@ -265,49 +280,66 @@ void TGameDriver::CheckRules(TAction action)
             opened += cell.opened;
             openedMines += cell.mine != 0 && cell.opened != 0 ? 1 : 0;
         }
-    if (mines != level.mines)
+    if (mines != Game().Level().mines)
         Fail("the level's mines lie on the board");
-    if (Board->gameOver == 0 && openedMines != 0)
+    const bool playing = Game().State() == TGameState::Playing;
+    if (playing && openedMines != 0)
         Fail("no mine is opened while the game goes on");
-    if (Board->gameOver != 0 && openedMines != 1)
+    if (!playing && openedMines != 1)
         Fail("a lost game has exactly one opened mine");
+}
 
-    const std::string counter = ShownNumber(*Form1->Image1, 3);
-    if (counter.empty() || counter > Padded(level.mines, 3))
+void TGameDriver::CheckCounter(int flags) const
+{
+    const int mines = Game().Level().mines;
+    const std::string counter = ShownNumber(*Window().StatusPanel->MineCounter, 3);
+    if (counter.empty() || counter > Padded(mines, 3))
         Fail("the counter shows 000 to the level's mines, got '" + counter + "'");
-    if (counter != Padded(std::max(0, level.mines - flags), 3))
+    if (counter != Padded(std::max(0, mines - flags), 3) || Game().Flags() != flags)
         Fail("the counter shows the mines less the flags on the board, got '" + counter + "' with " +
              std::to_string(flags) + " flags");
-    if (ShownNumber(*Form1->Image2, 4) != Padded(std::min(Board->seconds, 9999), 4))
-        Fail("the clock shows the seconds, up to 9999");
+}
 
+void TGameDriver::CheckClock() const
+{
+    const TManualScheduler& clock = headless->clock;
+    const TTimer& timer = *Window().ClockTimer;
+    const int seconds = Game().Seconds();
+    if (ShownNumber(*Window().StatusPanel->Clock, 4) != Padded(std::min(seconds, 9999), 4))
+        Fail("the clock shows the seconds, up to 9999");
     // Until the first accepted press of a game no timer runs; once the
     // clock runs its timer does.
-    if (Board->gameOver == 0 && Board->running == 0 &&
-        (Form1->Timer1->Enabled() || clock.Running(*Form1->Timer1) || Board->seconds != 0))
+    if (Game().State() == TGameState::Playing && !Game().ClockRunning() &&
+        (timer.Enabled() || clock.Running(timer) || seconds != 0))
         Fail("a new game's clock stands at 0 with no timer");
-    if (Board->running != 0 && Board->seconds < 9999 && !clock.Running(*Form1->Timer1))
+    if (Game().ClockRunning() && seconds < 9999 && !clock.Running(timer))
         Fail("a running clock has its timer until it stands at 9999");
-    if (Board->seconds > 9999)
+    if (seconds > 9999)
         Fail("the clock stops at 9999");
+}
 
+void TGameDriver::CheckLostGameStands(TAction action)
+{
+    const bool isLost = Game().State() == TGameState::Lost;
     const bool newGame = action == TAction::NewGame || action == TAction::Level;
+    const TBoardView& board = *Window().Board();
+    const TImage& counter = *Window().StatusPanel->MineCounter;
     if (lost && !newGame) {
         // A lost game takes no input; the clock makes its one last step.
-        if (Board->gameOver == 0 || !(Board->Picture() == boardAtLoss) ||
-            !(Form1->Image1->Picture() == counterAtLoss) || !SameCells(Board->grid, gridAtLoss))
+        if (!isLost || !(board.Picture() == boardAtLoss) || !(counter.Picture() == counterAtLoss) ||
+            !SameCells(Game().Grid(), gridAtLoss))
             Fail("a lost game takes no input but a new game");
-        if (Board->seconds > secondsAtLoss + 1 || (Board->seconds > secondsAtLoss && clock.Running(*Form1->Timer1)))
+        const int seconds = Game().Seconds();
+        if (seconds > secondsAtLoss + 1 || (seconds > secondsAtLoss && headless->clock.Running(*Window().ClockTimer)))
             Fail("the clock stops at its next step after a loss");
     }
-    if (Board->gameOver != 0 && !lost) {
+    if (isLost && !lost) {
         lost = true;
         ++losses;
-        secondsAtLoss = Board->seconds;
-        boardAtLoss = Board->Picture();
-        counterAtLoss = Form1->Image1->Picture();
-        gridAtLoss = Board->grid;
+        secondsAtLoss = Game().Seconds();
+        boardAtLoss = board.Picture();
+        counterAtLoss = counter.Picture();
+        gridAtLoss = Game().Grid();
     }
-    lost = Board->gameOver != 0;
-    mostOpened = std::max(mostOpened, opened);
+    lost = isLost;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ManualScheduler.h"
+#include "HeadlessGame.h"
 #include "board/Grid.h"
-#include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Image.h"
 
@@ -85,13 +84,23 @@ private:
     // place shows no digit.
     std::string ShownNumber(const TImage& image, int places) const;
     void PointAt(const TGameEvent& event, int& x, int& y) const;
-    void CheckRules(TAction action);
     void Fail(const std::string& rule) const;
+
+    // What must hold after every event, one rule each.
+    void CheckRules(TAction action);
+    void CheckWindowFitsTheLevel() const;
+    void CheckLevelItems() const;
+    void CheckCells(int& flags, int& opened) const;
+    void CheckCounter(int flags) const;
+    void CheckClock() const;
+    void CheckLostGameStands(TAction action);
+
+    TMainWindow& Window() const { return headless->Window(); }
+    const TGame& Game() const { return *headless->Window().Game(); }
 
     std::mt19937 engine;
     std::array<TBitmap, 10> digits;
-    TManualScheduler clock;
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<THeadlessGame> headless;
     bool ended = false;
     std::size_t applied = 0;
 

@@ -6,7 +6,7 @@
 
 #include "web/MenuText.h"
 #include "platform/Menu.h"
-#include "window/MainForm.h"
+#include "window/MainWindow.h"
 
 #include <fstream>
 #include <iostream>
@@ -72,7 +72,7 @@ std::string MenuItemHtml(TMenuItem& item, int id, int parent)
 // The main window, laid out but not yet visible: it shows with its first
 // picture. The picture stands on a layer in the client area, as in the
 // dialogs that page.js makes.
-std::string MainWindowHtml(TForm1& form)
+std::string MainWindowHtml(TMainWindow& form)
 {
     std::ostringstream html;
     const int width = form.ClientWidth();
@@ -118,7 +118,7 @@ int main(int argc, char** argv)
         std::cerr << argv[1] << ": no line " << mark << "\n";
         return 1;
     }
-    TForm1 form(nullptr);
+    TMainWindow form(nullptr);
     std::ofstream out(argv[2], std::ios::binary);
     out << page.substr(0, at) << MainWindowHtml(form) << page.substr(at + mark.size());
     out.close();

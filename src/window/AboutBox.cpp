@@ -7,8 +7,6 @@
 #include <string>
 #include <utility>
 
-TAboutBox* AboutBox = nullptr;
-
 std::string CopyrightText()
 {
     return std::string(VersionInfo::MakerAddress) + "  " + std::string(VersionInfo::ReleaseDate);
@@ -24,28 +22,28 @@ TAboutBox::TAboutBox(TComponent* owner) : TForm(owner)
     SetClientWidth(295);
     SetClientHeight(182);
 
-    Panel1 = new TPanel(this);
-    Panel1->SetBounds(11, 8, 278, 134);
-    Panel1->BevelOuter = TBevelCut::bvLowered;
-    Panel1->BevelInner = TBevelCut::bvRaised;
-    Panel1->BevelWidth = 1;
-    Panel1->Color = Color;
-    Panel1->SetParent(this);
+    InfoPanel = new TPanel(this);
+    InfoPanel->SetBounds(11, 8, 278, 134);
+    InfoPanel->BevelOuter = TBevelCut::bvLowered;
+    InfoPanel->BevelInner = TBevelCut::bvRaised;
+    InfoPanel->BevelWidth = 1;
+    InfoPanel->Color = Color;
+    InfoPanel->SetParent(this);
 
     ProgramIcon = new TImage(this);
     ProgramIcon->SetBounds(8, 8, 33, 33);
     ProgramIcon->Picture() = ::ProgramIcon();
-    ProgramIcon->SetParent(Panel1);
+    ProgramIcon->SetParent(InfoPanel);
 
     ProductName = NewLabel(54, 14, 36, 13, "DreloO");
     Version = NewLabel(54, 28, 48, 13, "wersja 1.0");
-    Copyright = NewLabel(8, 58, 154, 13, CopyrightText());
-    TFont link = Copyright->Font();
+    MakerLink = NewLabel(8, 58, 154, 13, CopyrightText());
+    TFont link = MakerLink->Font();
     link.Underline = true;
-    Copyright->SetFont(link);
-    Copyright->Cursor = TCursor::crHandPoint;
-    Copyright->OnClick = [this](TObject* s) { CopyrightClick(s); };
-    Comments = NewLabel(8, 85, 199, 13, "Program i kod do ogólnego  wykorzystania", true);
+    MakerLink->SetFont(link);
+    MakerLink->Cursor = TCursor::crHandPoint;
+    MakerLink->OnClick = [this](TObject* s) { MakerLinkClick(s); };
+    FreeUseNote = NewLabel(8, 85, 199, 13, "Program i kod do ogólnego  wykorzystania", true);
 
     OKButton = new TButton(this);
     OKButton->SetBounds(100, 147, 75, 25);
@@ -55,11 +53,7 @@ TAboutBox::TAboutBox(TComponent* owner) : TForm(owner)
     OKButton->SetParent(this);
 }
 
-TAboutBox::~TAboutBox()
-{
-    if (AboutBox == this)
-        AboutBox = nullptr;
-}
+TAboutBox::~TAboutBox() = default;
 
 TLabel* TAboutBox::NewLabel(int left, int top, int width, int height, std::string caption, bool wordWrap)
 {
@@ -67,11 +61,11 @@ TLabel* TAboutBox::NewLabel(int left, int top, int width, int height, std::strin
     label->SetBounds(left, top, width, height);
     label->SetWordWrap(wordWrap);
     label->SetCaption(std::move(caption));
-    label->SetParent(Panel1);
+    label->SetParent(InfoPanel);
     return label;
 }
 
-void TAboutBox::CopyrightClick(TObject*)
+void TAboutBox::MakerLinkClick(TObject*)
 {
     Shell::Open(this, std::string(VersionInfo::MakerAddress));
 }

@@ -13,23 +13,21 @@ public:
     explicit TAboutBox(TComponent* owner);
     ~TAboutBox() override;
 
-    TPanel* Panel1;
+    TPanel* InfoPanel;
     TImage* ProgramIcon;
     TLabel* ProductName;
     TLabel* Version;
-    TLabel* Copyright;
-    TLabel* Comments;
+    TLabel* MakerLink;  // the maker's address and the release's date
+    TLabel* FreeUseNote;
     TButton* OKButton;
 
-    void CopyrightClick(TObject* Sender);
+    void MakerLinkClick(TObject* Sender);
 
 private:
     // A label that sizes itself to its caption; the designed size is where
     // a wrapping label keeps its width.
     TLabel* NewLabel(int left, int top, int width, int height, std::string caption, bool wordWrap = false);
 };
-
-extern TAboutBox* AboutBox;
 
 // The link's text: the maker's address, two spaces, the month and year of the release.
 std::string CopyrightText();

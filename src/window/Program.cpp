@@ -1,14 +1,22 @@
 #include "Program.h"
 
 #include "AboutBox.h"
-#include "MainForm.h"
+#include "MainWindow.h"
 #include "platform/Application.h"
+
+TProgramWindows CreateProgramWindows(TApplication& application)
+{
+    application.Initialize();
+    application.SetTitle("DreloT");
+    TProgramWindows windows;
+    application.CreateForm(windows.main);
+    application.CreateForm(windows.about);
+    windows.main->SetAboutBox(windows.about);
+    return windows;
+}
 
 void RunProgram()
 {
-    Application->Initialize();
-    Application->SetTitle("DreloT");
-    Application->CreateForm(Form1);
-    Application->CreateForm(AboutBox);
+    CreateProgramWindows(*Application);
     Application->Run();
 }

@@ -77,11 +77,11 @@ TEST_F(AboutBoxPictureTest, LabelsStandAtTheirPlacesSizedToTheirTextOnOneLine)
     };
     const TCase cases[] = {{box->ProductName, 54, 14, 36},
                            {box->Version, 54, 28, 48},
-                           {box->Copyright, 8, 58, 278 - 8 - 2},
-                           {box->Comments, 8, 85, 199}};
+                           {box->MakerLink, 8, 58, 278 - 8 - 2},
+                           {box->FreeUseNote, 8, 85, 199}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.label->Caption());
-        EXPECT_EQ(c.label->Parent(), box->Panel1);
+        EXPECT_EQ(c.label->Parent(), box->InfoPanel);
         EXPECT_EQ(c.label->ClientRectOnForm().left, PanelLeft + c.left);
         EXPECT_EQ(c.label->ClientRectOnForm().top, PanelTop + c.top);
         EXPECT_EQ(c.label->Height(), SystemFont::Height) << "one line";
@@ -89,11 +89,11 @@ TEST_F(AboutBoxPictureTest, LabelsStandAtTheirPlacesSizedToTheirTextOnOneLine)
         EXPECT_LE(SystemFont::TextWidth(c.label->Caption(), false), c.boxWidth);
     }
     // Labels that do not wrap take their text's width; the comment keeps its box.
-    for (const TLabel* l : {box->ProductName, box->Version, box->Copyright})
+    for (const TLabel* l : {box->ProductName, box->Version, box->MakerLink})
         EXPECT_EQ(l->Width(), SystemFont::TextWidth(l->Caption(), false)) << l->Caption();
-    EXPECT_EQ(box->Comments->Width(), 199);
-    EXPECT_EQ(box->Comments->Caption(), "Program i kod do ogólnego  wykorzystania");
-    EXPECT_EQ(box->Copyright->Caption(), std::string(VersionInfo::MakerAddress) + "  " +
+    EXPECT_EQ(box->FreeUseNote->Width(), 199);
+    EXPECT_EQ(box->FreeUseNote->Caption(), "Program i kod do ogólnego  wykorzystania");
+    EXPECT_EQ(box->MakerLink->Caption(), std::string(VersionInfo::MakerAddress) + "  " +
                                              std::string(VersionInfo::ReleaseDate));
 }
 
@@ -103,12 +103,12 @@ TEST_F(AboutBoxPictureTest, LabelsStandAtTheirPlacesSizedToTheirTextOnOneLine)
 TEST_F(AboutBoxPictureTest, ThePictureShowsTheTextsInTheFontAndTheLinkAloneUnderlined)
 {
     const TBitmap shown = box->ClientPicture();
-    const std::vector<TLabel*> labels{box->ProductName, box->Version, box->Copyright, box->Comments};
+    const std::vector<TLabel*> labels{box->ProductName, box->Version, box->MakerLink, box->FreeUseNote};
     for (TLabel* l : labels)
         l->SetVisible(false);
     TBitmap expected = box->ClientPicture();
     for (const TLabel* l : labels)
-        PaintExpected(expected, *l, l == box->Copyright);
+        PaintExpected(expected, *l, l == box->MakerLink);
     EXPECT_EQ(shown.Width(), 295);
     EXPECT_EQ(shown.Height(), 182);
     int differing = 0;
@@ -135,7 +135,7 @@ TEST_F(AboutBoxPictureTest, ThePanelHasOnePixelBevelsAndTheIconAtItsOwnSize)
 
 TEST_F(AboutBoxPictureTest, TheLinkAloneAsksForThePointingHand)
 {
-    const TRect link = box->Copyright->ClientRectOnForm();
+    const TRect link = box->MakerLink->ClientRectOnForm();
     struct TCase {
         int x, y;
         TCursor cursor;
@@ -144,7 +144,7 @@ TEST_F(AboutBoxPictureTest, TheLinkAloneAsksForThePointingHand)
                            {link.Right() - 1, link.Bottom() - 1, TCursor::crHandPoint},
                            {link.Right(), link.top + 5, TCursor::crDefault},
                            {link.left + 5, link.top - 1, TCursor::crDefault},
-                           {Inside(*box->Comments).x, Inside(*box->Comments).y, TCursor::crDefault},
+                           {Inside(*box->FreeUseNote).x, Inside(*box->FreeUseNote).y, TCursor::crDefault},
                            {Inside(*box->ProductName).x, Inside(*box->ProductName).y, TCursor::crDefault},
                            {2, 2, TCursor::crDefault}};
     for (const TCase& c : cases)
@@ -153,8 +153,8 @@ TEST_F(AboutBoxPictureTest, TheLinkAloneAsksForThePointingHand)
 
 TEST_F(AboutBoxPictureTest, ALeftPressAndReleaseOnTheLinkOpensTheMakersPage)
 {
-    const TPoint link = Inside(*box->Copyright);
-    const TPoint beside = Inside(*box->Comments);
+    const TPoint link = Inside(*box->MakerLink);
+    const TPoint beside = Inside(*box->FreeUseNote);
     struct TCase {
         const char* what;
         TMouseButton button;
@@ -182,8 +182,8 @@ TEST_F(AboutBoxPictureTest, ALeftPressAndReleaseOnTheLinkOpensTheMakersPage)
 // is no click.
 TEST_F(AboutBoxPictureTest, TheLinksOwnReleaseEndsItsHold)
 {
-    const TPoint link = Inside(*box->Copyright);
-    const TPoint beside = Inside(*box->Comments);
+    const TPoint link = Inside(*box->MakerLink);
+    const TPoint beside = Inside(*box->FreeUseNote);
     box->MouseDown(TMouseButton::mbLeft, 0, link.x, link.y);
     box->MouseUp(TMouseButton::mbLeft, 0, link.x, link.y);
     box->MouseDown(TMouseButton::mbLeft, 0, beside.x, beside.y);
@@ -195,8 +195,8 @@ TEST_F(AboutBoxPictureTest, TheLinksOwnReleaseEndsItsHold)
 // leaves no hold behind: the next press holds for the control under it.
 TEST_F(AboutBoxPictureTest, ALostReleaseLeavesNoHoldBehind)
 {
-    const TPoint link = Inside(*box->Copyright);
-    const TPoint beside = Inside(*box->Comments);
+    const TPoint link = Inside(*box->MakerLink);
+    const TPoint beside = Inside(*box->FreeUseNote);
     box->MouseDown(TMouseButton::mbLeft, 0, link.x, link.y);
     box->MouseDown(TMouseButton::mbLeft, 0, beside.x, beside.y);
     box->MouseUp(TMouseButton::mbLeft, 0, link.x, link.y);

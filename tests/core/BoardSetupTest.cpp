@@ -1,6 +1,5 @@
 #include "support/GameFixture.h"
 
-#include "board/Faces.h"
 #include "platform/Random.h"
 #include "resources/Sprites.h"
 
@@ -12,25 +11,30 @@ TEST_P(BoardSetupTest, SetLevelCoversEveryCellAndStartsAFreshGame)
 {
     const int level = GetParam();
     const TLevel& l = Levels[level];
-    Board->running = 1;
-    Board->seconds = 77;
-    Board->flagsPlaced = 3;
-    Board->gameOver = 1;  // SetLevel leaves it to the caller
-    ShowFace(*Form1->Image4, FaceSad);
+    // A game played for a while: flags down, the clock at 77, lost.
+    SetBoard(1, {"*FFF"});
+    PressAt(TMouseButton::mbLeft, 5, 5);
+    clock.Idle(77'000);
+    PressAt(TMouseButton::mbLeft, 0, 0);
+    ReleaseAt(TMouseButton::mbLeft, 0, 0);
+    ASSERT_EQ(Game().Seconds(), 77);
+    ASSERT_EQ(Game().Flags(), 3);
+    ASSERT_EQ(Game().State(), TGameState::Lost);
+    ASSERT_EQ(Face(), FaceSad);
 
-    Board->SetLevel(static_cast<std::uint8_t>(level));
+    Game().NewGame(level);
 
-    EXPECT_EQ(Board->Picture().Width(), l.cols * 16);
-    EXPECT_EQ(Board->Picture().Height(), l.rows * 16);
-    EXPECT_EQ(Board->Width(), l.cols * 16);
-    EXPECT_EQ(Board->Height(), l.rows * 16);
+    EXPECT_EQ(Board().Picture().Width(), l.cols * 16);
+    EXPECT_EQ(Board().Picture().Height(), l.rows * 16);
+    EXPECT_EQ(Board().Width(), l.cols * 16);
+    EXPECT_EQ(Board().Height(), l.rows * 16);
     for (int row = 0; row < l.rows; ++row)
         for (int col = 0; col < l.cols; ++col)
             ASSERT_EQ(Tile(col, row), tileCovered) << col << "," << row;
-    EXPECT_EQ(Board->running, 0);
-    EXPECT_EQ(Board->seconds, 0);
-    EXPECT_EQ(Board->flagsPlaced, 0);
-    EXPECT_EQ(Board->gameOver, 1);
+    EXPECT_FALSE(Game().ClockRunning());
+    EXPECT_EQ(Game().Seconds(), 0);
+    EXPECT_EQ(Game().Flags(), 0);
+    EXPECT_EQ(Game().State(), TGameState::Playing);
     EXPECT_EQ(Face(), FaceSmile);
 }
 
@@ -40,13 +44,13 @@ TEST_P(BoardSetupTest, MinesFallOnlyOnVisibleCellsExactlyAsManyAsTheLevelHas)
     const TLevel& l = Levels[level];
     for (std::uint32_t seed : {1u, 2u, 12345u}) {
         Rng::SetSeed(seed);
-        Board->SetLevel(static_cast<std::uint8_t>(level));
-        ASSERT_EQ(Board->grid.Cols(), l.cols);
-        ASSERT_EQ(Board->grid.Rows(), l.rows);
+        Game().NewGame(level);
+        ASSERT_EQ(Game().Grid().Cols(), l.cols);
+        ASSERT_EQ(Game().Grid().Rows(), l.rows);
         int mines = 0;
         for (int row = 0; row <= l.rows; ++row)
             for (int col = 0; col <= l.cols; ++col) {
-                const TCell& cell = Board->grid[row][col];
+                const TCell& cell = Game().Grid()[row][col];
                 EXPECT_EQ(cell.opened, 0);
                 EXPECT_EQ(cell.mark, 0);
                 if (cell.mine) {
@@ -71,14 +75,14 @@ TEST_F(BoardSetupTest, MinesAreDrawnColumnThenRowAndRepeatedDrawsAreRedrawn)
         EXPECT_EQ(range, 10);
         return draws.at(next++);
     });
-    Board->SetLevel(0);
+    Game().NewGame(0);
     EXPECT_EQ(next, draws.size());
     const std::set<std::pair<int, int>> expected = {{3, 4}, {0, 0}, {9, 9}, {1, 2}, {2, 1},
                                                      {5, 5}, {6, 6}, {7, 7}, {8, 8}, {0, 9}};
     std::set<std::pair<int, int>> placed;
     for (int row = 0; row <= 10; ++row)
         for (int col = 0; col <= 10; ++col)
-            if (Board->grid[row][col].mine)
+            if (Game().Grid()[row][col].mine)
                 placed.insert({row, col});
     std::set<std::pair<int, int>> expectedRowCol;
     for (auto [c, r] : expected)
@@ -88,13 +92,14 @@ TEST_F(BoardSetupTest, MinesAreDrawnColumnThenRowAndRepeatedDrawsAreRedrawn)
 
 TEST_F(BoardSetupTest, ShrinkingFromExpertToBeginnerDiscardsTheOldGrid)
 {
-    Board->SetLevel(2);
-    Board->grid[15][29].mark = 1;
-    Board->SetLevel(0);
-    EXPECT_EQ(Board->Picture().Width(), 160);
-    EXPECT_EQ(Board->Picture().Height(), 160);
-    EXPECT_EQ(Board->grid.Cols(), 10);
-    EXPECT_EQ(Board->grid.Rows(), 10);
+    ChooseLevel(2);
+    PressAt(TMouseButton::mbRight, 29, 15);
+    ASSERT_EQ(Game().Grid()[15][29].mark, markFlag);
+    ChooseLevel(0);
+    EXPECT_EQ(Board().Picture().Width(), 160);
+    EXPECT_EQ(Board().Picture().Height(), 160);
+    EXPECT_EQ(Game().Grid().Cols(), 10);
+    EXPECT_EQ(Game().Grid().Rows(), 10);
 }
 
 TEST_F(BoardSetupTest, CountMinesCountsNeighboursInsideTheGridOnly)
@@ -114,29 +119,32 @@ TEST_F(BoardSetupTest, CountMinesCountsNeighboursInsideTheGridOnly)
         {5, 0, 4},   // a mine's own cell is not counted
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Board->CountMines(c.col, c.row), c.count) << c.col << "," << c.row;
+        EXPECT_EQ(Game().CountMines(c.col, c.row), c.count) << c.col << "," << c.row;
 }
 
-TEST_F(BoardSetupTest, CountMinesSetsTheFontColourOfItsCountAndLeavesItForZero)
+TEST_F(BoardSetupTest, ACountIsWrittenInItsColourAndAnEmptyCellLeavesTheColour)
 {
     const TColor colours[] = {clBlue, clGreen, clRed, clAqua, clMaroon, clLime, clYellow, clFuchsia};
     for (int n = 1; n <= 8; ++n) {
         // Mines on the first n neighbours of (1, 1), the empty cell (8, 8) far away.
-        SetMines(0, {});
+        ChooseLevel(0);
+        TGrid layout(10, 10);
         for (int i = 0; i < n; ++i)
-            Board->grid[1 + NeighbourOffsets[i].dy][1 + NeighbourOffsets[i].dx].mine = 1;
-        ASSERT_EQ(Board->CountMines(1, 1), n);
-        EXPECT_EQ(Board->Canvas().Font.Color, colours[n - 1]) << n;
-        ASSERT_EQ(Board->CountMines(8, 8), 0);
-        EXPECT_EQ(Board->Canvas().Font.Color, colours[n - 1]) << "a zero count keeps the colour";
+            layout[1 + NeighbourOffsets[i].dy][1 + NeighbourOffsets[i].dx].mine = 1;
+        ASSERT_TRUE(Window().PlayLayout(layout));
+        ASSERT_EQ(Game().CountMines(1, 1), n);
+        Board().ShowCell(1, 1, TCellLook::Opened, n);
+        EXPECT_EQ(Board().Canvas().Font.Color, colours[n - 1]) << n;
+        ASSERT_EQ(Game().CountMines(8, 8), 0);
+        Board().ShowCell(8, 8, TCellLook::Opened, 0);
+        EXPECT_EQ(Board().Canvas().Font.Color, colours[n - 1]) << "a zero count keeps the colour";
     }
 }
 
 TEST_F(BoardSetupTest, TheBoardKeepsItsOwnCopyOfTheTileSheet)
 {
-    ASSERT_TRUE(Board->bmp);
-    EXPECT_EQ(*Board->bmp, TileSheet());
-    Form1->zasobnik->Picture().FillRect(TRect{0, 0, 16, 16}, clRed);
-    Board->SetLevel(0);
+    EXPECT_EQ(Board().Tiles(), TileSheet());
+    Window().TileSheetImage->Picture().FillRect(TRect{0, 0, 16, 16}, clRed);
+    Game().NewGame(0);
     EXPECT_EQ(Tile(0, 0), tileCovered);
 }

@@ -1,7 +1,5 @@
 #include "support/GameFixture.h"
 
-#include "board/Faces.h"
-
 using MarkingTest = GameTest;
 using Map = std::vector<std::string>;
 
@@ -24,10 +22,10 @@ TEST_F(MarkingTest, RightPressesCycleFlagQuestionMarkAndNothing)
     for (auto [col, row] : {std::pair{0, 0}, std::pair{6, 6}}) {
         for (const Step& s : steps) {
             PressAt(TMouseButton::mbRight, col, row);
-            EXPECT_EQ(Board->grid[row][col].mark, s.mark);
+            EXPECT_EQ(Game().Grid()[row][col].mark, s.mark);
             EXPECT_EQ(Shown()[row][col], s.shown);
-            EXPECT_EQ(Number(*Form1->Image1, 3), s.counter);
-            EXPECT_EQ(Board->grid[row][col].opened, 0);
+            EXPECT_EQ(Counter(), s.counter);
+            EXPECT_EQ(Game().Grid()[row][col].opened, 0);
         }
         PressAt(TMouseButton::mbRight, col, row);
         PressAt(TMouseButton::mbRight, col, row);
@@ -41,15 +39,15 @@ TEST_F(MarkingTest, TheCounterFollowsTheFlagsOnTheBoard)
     SetMines(0, {});
     for (int col = 0; col < 10; ++col)
         PressAt(TMouseButton::mbRight, col, 0);
-    EXPECT_EQ(Number(*Form1->Image1, 3), "000");
+    EXPECT_EQ(Counter(), "000");
     PressAt(TMouseButton::mbRight, 0, 1);
-    EXPECT_EQ(Number(*Form1->Image1, 3), "000");
-    EXPECT_EQ(Board->flagsPlaced, 11);
+    EXPECT_EQ(Counter(), "000");
+    EXPECT_EQ(Game().Flags(), 11);
     PressAt(TMouseButton::mbRight, 0, 0);  // a flag turned question mark: ten left
-    EXPECT_EQ(Number(*Form1->Image1, 3), "000");
+    EXPECT_EQ(Counter(), "000");
     PressAt(TMouseButton::mbRight, 1, 0);
-    EXPECT_EQ(Number(*Form1->Image1, 3), "001");
-    EXPECT_EQ(Board->flagsPlaced, 9);
+    EXPECT_EQ(Counter(), "001");
+    EXPECT_EQ(Game().Flags(), 9);
 }
 
 TEST_F(MarkingTest, AFlagBlocksAPressAndTheFloodWhileAQuestionMarkDoesNot)
@@ -59,13 +57,13 @@ TEST_F(MarkingTest, AFlagBlocksAPressAndTheFloodWhileAQuestionMarkDoesNot)
     SetBoard(0, {blank, blank, blank, blank, "....F.....", blank, "......?...", blank, blank, ".........*"});
     PressAt(TMouseButton::mbLeft, 4, 4);
     EXPECT_EQ(Shown()[4][4], 'F');
-    EXPECT_EQ(Board->grid[4][4].opened, 0);
+    EXPECT_EQ(Game().Grid()[4][4].opened, 0);
     PressAt(TMouseButton::mbLeft, 0, 0);
     EXPECT_EQ(Shown()[4][4], 'F');
-    EXPECT_EQ(Board->grid[4][4].opened, 0);
+    EXPECT_EQ(Game().Grid()[4][4].opened, 0);
     EXPECT_EQ(Shown()[6][6], '.');
-    EXPECT_EQ(Board->grid[6][6].opened, 1);
-    EXPECT_EQ(Board->grid[6][6].mark, markQuestion);
+    EXPECT_EQ(Game().Grid()[6][6].opened, 1);
+    EXPECT_EQ(Game().Grid()[6][6].mark, markQuestion);
 }
 
 TEST_F(MarkingTest, AFlaggedNumberUnmarkedAgainIsCoveredAndOpensAnew)
@@ -73,21 +71,21 @@ TEST_F(MarkingTest, AFlaggedNumberUnmarkedAgainIsCoveredAndOpensAnew)
     SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 1, 0);  // shows 1 and floods the board beyond it
     ASSERT_EQ(Shown()[0][1], '1');
-    ASSERT_EQ(Board->grid[0][1].opened, 1);
+    ASSERT_EQ(Game().Grid()[0][1].opened, 1);
     const Map opened = Shown();
 
     PressAt(TMouseButton::mbRight, 1, 0);
     EXPECT_EQ(Shown()[0][1], 'F');
     PressAt(TMouseButton::mbRight, 1, 0);
     EXPECT_EQ(Shown()[0][1], '?');
-    EXPECT_EQ(Board->grid[0][1].opened, 1);
+    EXPECT_EQ(Game().Grid()[0][1].opened, 1);
     PressAt(TMouseButton::mbRight, 1, 0);
     EXPECT_EQ(Shown()[0][1], '#');
-    EXPECT_EQ(Board->grid[0][1].opened, 0);
+    EXPECT_EQ(Game().Grid()[0][1].opened, 0);
 
     PressAt(TMouseButton::mbLeft, 1, 0);
     EXPECT_EQ(Face(), FaceOh);
-    EXPECT_EQ(Board->grid[0][1].opened, 1);
+    EXPECT_EQ(Game().Grid()[0][1].opened, 1);
     EXPECT_EQ(Shown(), opened);
 }
 
@@ -96,12 +94,12 @@ TEST_F(MarkingTest, AQuestionMarkedCellOpenedByAPressIsCoveredByTheNextRightPres
     SetBoard(0, {"*?........", "**........", blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 1, 0);
     ASSERT_EQ(Shown()[0][1], '3');
-    EXPECT_EQ(Board->grid[0][1].opened, 1);
-    EXPECT_EQ(Board->grid[0][1].mark, markQuestion);  // opening keeps the mark
+    EXPECT_EQ(Game().Grid()[0][1].opened, 1);
+    EXPECT_EQ(Game().Grid()[0][1].mark, markQuestion);  // opening keeps the mark
     PressAt(TMouseButton::mbRight, 1, 0);
     EXPECT_EQ(Shown()[0][1], '#');
-    EXPECT_EQ(Board->grid[0][1].opened, 0);
-    EXPECT_EQ(Board->grid[0][1].mark, markNone);
+    EXPECT_EQ(Game().Grid()[0][1].opened, 0);
+    EXPECT_EQ(Game().Grid()[0][1].mark, markNone);
 }
 
 TEST_F(MarkingTest, MarksStayAsTheLossLeftThem)
@@ -111,18 +109,18 @@ TEST_F(MarkingTest, MarksStayAsTheLossLeftThem)
     const Map lost = Shown();
     EXPECT_EQ(lost[0].substr(0, 4), "XF?*");
     EXPECT_EQ(lost[1][0], 'W');
-    const std::string counter = Number(*Form1->Image1, 3);
+    const std::string counter = Counter();
     for (auto [col, row] : {std::pair{1, 0}, std::pair{2, 0}, std::pair{0, 1}, std::pair{5, 5}})
         PressAt(TMouseButton::mbRight, col, row);
     EXPECT_EQ(Shown(), lost);
-    EXPECT_EQ(Number(*Form1->Image1, 3), counter);
-    EXPECT_EQ(Board->grid[0][1].mark, markFlag);
+    EXPECT_EQ(Counter(), counter);
+    EXPECT_EQ(Game().Grid()[0][1].mark, markFlag);
 }
 
 TEST_F(MarkingTest, MarkingLeavesTheFaceToTheRelease)
 {
     SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
-    ShowFace(*Form1->Image4, FaceSad);
+    Panel().ShowFace(FaceSad);
     PressAt(TMouseButton::mbRight, 0, 0);
     EXPECT_EQ(Face(), FaceSad);
     ReleaseAt(TMouseButton::mbRight, 0, 0);

@@ -1,7 +1,5 @@
 #include "support/GameFixture.h"
 
-#include "board/Faces.h"
-
 #include <climits>
 
 using OpeningTest = GameTest;
@@ -71,11 +69,11 @@ TEST_F(OpeningTest, ANumberedEdgeCellOpensOnAPressOfItsOwn)
     PressAt(TMouseButton::mbLeft, 1, 1);
     const Map shown = Shown();
     ASSERT_EQ(shown[0], "#1........");
-    ASSERT_EQ(Board->grid[0][1].opened, 0);
+    ASSERT_EQ(Game().Grid()[0][1].opened, 0);
     ReleaseAt(TMouseButton::mbLeft, 1, 1);
     PressAt(TMouseButton::mbLeft, 1, 0);
     EXPECT_EQ(Face(), FaceOh);
-    EXPECT_EQ(Board->grid[0][1].opened, 1);
+    EXPECT_EQ(Game().Grid()[0][1].opened, 1);
     EXPECT_EQ(Shown(), shown);
 }
 
@@ -90,7 +88,7 @@ TEST_F(OpeningTest, AFloodOpensTheWholeConnectedAreaAtEveryLevel)
         int opened = 0;
         for (int row = 0; row < rows; ++row)
             for (int col = 0; col < cols; ++col)
-                opened += Board->grid[row][col].opened;
+                opened += Game().Grid()[row][col].opened;
         // All but the mine and its three numbered neighbours.
         EXPECT_EQ(opened, cols * rows - 4) << "level " << level;
         EXPECT_EQ(Shown()[rows - 2][cols - 2], '1');
@@ -101,9 +99,11 @@ TEST_F(OpeningTest, AFloodOpensTheWholeConnectedAreaAtEveryLevel)
 // flood does not go round through the hidden margin.
 TEST_F(OpeningTest, TheFloodNeverPassesThroughTheHiddenMargin)
 {
-    SetMines(2, {});
+    ChooseLevel(2);
+    TGrid layout(30, 16);
     for (int col = 0; col <= 28; ++col)
-        Board->grid[8][col].mine = 1;
+        layout[8][col].mine = 1;
+    ASSERT_TRUE(Window().PlayLayout(layout));
     PressAt(TMouseButton::mbLeft, 0, 0);
     const Map shown = Shown();
     for (int row = 0; row <= 6; ++row)
@@ -112,9 +112,9 @@ TEST_F(OpeningTest, TheFloodNeverPassesThroughTheHiddenMargin)
     for (int row = 8; row < 16; ++row)
         EXPECT_EQ(shown[row], std::string(30, '#')) << row;
     for (int row = 0; row <= 16; ++row)
-        EXPECT_EQ(Board->grid[row][30].opened, 0);
+        EXPECT_EQ(Game().Grid()[row][30].opened, 0);
     for (int col = 0; col <= 30; ++col)
-        EXPECT_EQ(Board->grid[16][col].opened, 0);
+        EXPECT_EQ(Game().Grid()[16][col].opened, 0);
 }
 
 TEST_F(OpeningTest, OpeningAMineShowsEveryMineAndEveryWrongFlag)
@@ -136,9 +136,9 @@ TEST_F(OpeningTest, OpeningAMineShowsEveryMineAndEveryWrongFlag)
     EXPECT_EQ(Shown(), expected);
     EXPECT_EQ(expected[0][1], 'F');  // a flag on a mine stays
     EXPECT_EQ(expected[0][2], '?');  // a question mark on a safe cell stays
-    EXPECT_EQ(Board->gameOver, 1);
-    EXPECT_EQ(Board->running, 0);
-    EXPECT_EQ(Board->grid[0][0].opened, 1);
+    EXPECT_EQ(Game().State(), TGameState::Lost);
+    EXPECT_FALSE(Game().ClockRunning());
+    EXPECT_EQ(Game().Grid()[0][0].opened, 1);
     ReleaseAt(TMouseButton::mbLeft, 4, 4);
     EXPECT_EQ(Face(), FaceSad);
 }
@@ -148,26 +148,26 @@ TEST_F(OpeningTest, ALostBoardTakesNoPressAndShowsTheSadFaceOnEveryRelease)
     SetBoard(0, {"*F........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 0, 0);
     clock.Idle(1000);
-    ASSERT_FALSE(Form1->Timer1->Enabled());
+    ASSERT_FALSE(Window().ClockTimer->Enabled());
     const Map lost = Shown();
-    const std::string clockShown = Number(*Form1->Image2, 4);
+    const std::string clockShown = ClockShown();
     for (TMouseButton b : {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle})
         for (auto [col, row] : {std::pair{5, 5}, std::pair{1, 0}, std::pair{0, 0}}) {
             PressAt(b, col, row);
             EXPECT_EQ(Shown(), lost);
-            EXPECT_FALSE(Form1->Timer1->Enabled());
-            EXPECT_EQ(Board->running, 0);
+            EXPECT_FALSE(Window().ClockTimer->Enabled());
+            EXPECT_FALSE(Game().ClockRunning());
             ReleaseAt(b, col, row);
             EXPECT_EQ(Face(), FaceSad);
         }
     clock.Idle(3000);
-    EXPECT_EQ(Number(*Form1->Image2, 4), clockShown);
+    EXPECT_EQ(ClockShown(), clockShown);
 
     // A new game takes clicks again.
-    Form1->Nowa1->Click();
-    Board->grid = TGrid(10, 10);
+    Window().NewGameItem->Click();
+    ASSERT_TRUE(Window().PlayLayout(TGrid(10, 10)));
     PressAt(TMouseButton::mbLeft, 5, 5);
-    EXPECT_EQ(Board->grid[5][5].opened, 1);
+    EXPECT_EQ(Game().Grid()[5][5].opened, 1);
 }
 
 TEST_F(OpeningTest, TheFaceAtAReleaseFollowsTheCellUnderThePointer)
@@ -181,10 +181,10 @@ TEST_F(OpeningTest, TheFaceAtAReleaseFollowsTheCellUnderThePointer)
     for (const Case& c : cases) {
         // The left button held from a press on (5, 5), let go over the cell.
         PressAt(TMouseButton::mbLeft, 5, 5);
-        ShowFace(*Form1->Image4, FaceOh);
+        Panel().ShowFace(FaceOh);
         ReleaseAt(TMouseButton::mbLeft, c.col, 0);
         EXPECT_EQ(Face(), c.face) << c.col;
-        EXPECT_EQ(Board->gameOver, 0);
+        EXPECT_EQ(Game().State(), TGameState::Playing);
         // Right releases follow the same rule.
         ReleaseAt(TMouseButton::mbRight, c.col, 0);
         EXPECT_EQ(Face(), c.face) << c.col;
@@ -196,28 +196,28 @@ TEST_F(OpeningTest, PressesThatOpenNothingLeaveTheFaceAlone)
     SetBoard(0, {"F.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 5, 5);
     ReleaseAt(TMouseButton::mbLeft, 5, 5);
-    ShowFace(*Form1->Image4, FaceSad);
+    Panel().ShowFace(FaceSad);
     const Map shown = Shown();
     PressAt(TMouseButton::mbLeft, 0, 0);    // flagged
     PressAt(TMouseButton::mbLeft, 5, 5);    // opened
     PressAt(TMouseButton::mbMiddle, 0, 0);  // middle button
     EXPECT_EQ(Face(), FaceSad);
     EXPECT_EQ(Shown(), shown);
-    EXPECT_EQ(Board->grid[0][0].opened, 0);
+    EXPECT_EQ(Game().Grid()[0][0].opened, 0);
 }
 
 TEST_F(OpeningTest, TheFirstPressStartsTheClockAndALossStopsItAfterItsNextStep)
 {
     SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 0, 0);  // the very first press finds a mine
-    EXPECT_TRUE(Form1->Timer1->Enabled());
+    EXPECT_TRUE(Window().ClockTimer->Enabled());
     clock.Idle(999);
-    EXPECT_EQ(Number(*Form1->Image2, 4), "0000");
+    EXPECT_EQ(ClockShown(), "0000");
     clock.Idle(1);
-    EXPECT_EQ(Number(*Form1->Image2, 4), "0001");
-    EXPECT_FALSE(Form1->Timer1->Enabled());
+    EXPECT_EQ(ClockShown(), "0001");
+    EXPECT_FALSE(Window().ClockTimer->Enabled());
     clock.Idle(5000);
-    EXPECT_EQ(Number(*Form1->Image2, 4), "0001");
+    EXPECT_EQ(ClockShown(), "0001");
 }
 
 // The loss mid-game: the clock's last step comes on the running timer's
@@ -227,44 +227,44 @@ TEST_F(OpeningTest, ALossInARunningGameTakesTheClocksOneLastStepOnItsNextTick)
     SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 9, 0);  // a safe first press at 0 ms starts the clock
     clock.Idle(2600);
-    EXPECT_EQ(Number(*Form1->Image2, 4), "0002");
+    EXPECT_EQ(ClockShown(), "0002");
     PressAt(TMouseButton::mbLeft, 0, 0);  // the mine, at 2600 ms
-    ASSERT_EQ(Board->gameOver, 1);
-    EXPECT_EQ(Number(*Form1->Image2, 4), "0002");
+    ASSERT_EQ(Game().State(), TGameState::Lost);
+    EXPECT_EQ(ClockShown(), "0002");
     clock.Idle(399);
-    EXPECT_EQ(Number(*Form1->Image2, 4), "0002");
+    EXPECT_EQ(ClockShown(), "0002");
     clock.Idle(1);
-    EXPECT_EQ(Number(*Form1->Image2, 4), "0003") << "no last step at 3000 ms";
-    EXPECT_FALSE(Form1->Timer1->Enabled());
+    EXPECT_EQ(ClockShown(), "0003") << "no last step at 3000 ms";
+    EXPECT_FALSE(Window().ClockTimer->Enabled());
     // Presses on the lost board neither count nor wake the clock.
     PressAt(TMouseButton::mbRight, 5, 5);
     clock.Idle(10'000);
-    EXPECT_EQ(Number(*Form1->Image2, 4), "0003");
-    EXPECT_FALSE(Form1->Timer1->Enabled());
+    EXPECT_EQ(ClockShown(), "0003");
+    EXPECT_FALSE(Window().ClockTimer->Enabled());
 }
 
 TEST_F(OpeningTest, EveryAcceptedPressStartsTheClock)
 {
     for (TMouseButton b : {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle}) {
         SetBoard(0, {"F.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
-        Form1->ResetCounters();
+        Window().ShowCounters();
         PressAt(b, 0, 0);
-        EXPECT_TRUE(Form1->Timer1->Enabled());
-        EXPECT_EQ(Board->running, 1);
+        EXPECT_TRUE(Window().ClockTimer->Enabled());
+        EXPECT_TRUE(Game().ClockRunning());
         clock.Idle(1000);
-        EXPECT_EQ(Number(*Form1->Image2, 4), "0001");
-        Form1->Nowa1->Click();
+        EXPECT_EQ(ClockShown(), "0001");
+        Window().NewGameItem->Click();
     }
 }
 
 TEST_F(OpeningTest, ADoubleClickIsTwoPressesAndTheSecondFindsTheCellOpened)
 {
     SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
-    Form1->MouseDown(TMouseButton::mbLeft, 0, 16 + 3, PanelHeight + 3);
-    Form1->MouseUp(TMouseButton::mbLeft, 0, 16 + 3, PanelHeight + 3);
+    Window().MouseDown(TMouseButton::mbLeft, 0, 16 + 3, PanelHeight + 3);
+    Window().MouseUp(TMouseButton::mbLeft, 0, 16 + 3, PanelHeight + 3);
     const Map once = Shown();
-    ShowFace(*Form1->Image4, FaceSmile);
-    Form1->MouseDown(TMouseButton::mbLeft, ssDouble, 16 + 3, PanelHeight + 3);
+    Panel().ShowFace(FaceSmile);
+    Window().MouseDown(TMouseButton::mbLeft, ssDouble, 16 + 3, PanelHeight + 3);
     EXPECT_EQ(Shown(), once);
     EXPECT_EQ(Face(), FaceSmile);
 }
@@ -279,21 +279,21 @@ TEST_F(OpeningTest, PositionsOffTheVisibleBoardNameNoCell)
                                              {100000, -100000}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}};
     const Map shown = Shown();
     for (auto [x, y] : positions) {
-        ShowFace(*Form1->Image4, FaceOh);
+        Panel().ShowFace(FaceOh);
         for (TMouseButton b : {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle})
-            Board->BoardMouseDown(Board, b, 0, x, y);
+            Board().OnMouseDown(&Board(), b, 0, x, y);
         EXPECT_EQ(Shown(), shown) << x << "," << y;
         EXPECT_EQ(Face(), FaceOh) << x << "," << y;
-        Board->BoardMouseUp(Board, TMouseButton::mbLeft, 0, x, y);
+        Board().OnMouseUp(&Board(), TMouseButton::mbLeft, 0, x, y);
         EXPECT_EQ(Face(), FaceSmile) << x << "," << y;
     }
     for (int row = 0; row <= 10; ++row)
         for (int col = 0; col <= 10; ++col) {
-            EXPECT_EQ(Board->grid[row][col].opened, 0);
-            EXPECT_EQ(Board->grid[row][col].mark, 0);
+            EXPECT_EQ(Game().Grid()[row][col].opened, 0);
+            EXPECT_EQ(Game().Grid()[row][col].mark, 0);
         }
     PressAt(TMouseButton::mbLeft, 0, 0);
-    Board->BoardMouseUp(Board, TMouseButton::mbLeft, 0, 170, 3);
+    Board().OnMouseUp(&Board(), TMouseButton::mbLeft, 0, 170, 3);
     EXPECT_EQ(Face(), FaceSad);
 }
 
@@ -305,25 +305,25 @@ TEST_F(OpeningTest, ALeftPressHoldsThePointerUntilTheLeftRelease)
     // Left press on a safe cell, pointer dragged up over the panel, released.
     PressAt(TMouseButton::mbLeft, 5, 5);
     ASSERT_EQ(Face(), FaceOh);
-    Form1->MouseUp(TMouseButton::mbLeft, 0, 20, 10);
+    Window().MouseUp(TMouseButton::mbLeft, 0, 20, 10);
     EXPECT_EQ(Face(), FaceSmile) << "the release went to the board";
 
     // Without the left button held, a right release over the panel is not the board's.
-    ShowFace(*Form1->Image4, FaceOh);
+    Panel().ShowFace(FaceOh);
     PressAt(TMouseButton::mbRight, 5, 5);
-    Form1->MouseUp(TMouseButton::mbRight, 0, 20, 10);
+    Window().MouseUp(TMouseButton::mbRight, 0, 20, 10);
     EXPECT_EQ(Face(), FaceOh);
 
     // While the left button holds it, a right press and release anywhere are.
     PressAt(TMouseButton::mbLeft, 9, 9);
-    ShowFace(*Form1->Image4, FaceOh);
-    Form1->MouseUp(TMouseButton::mbRight, 0, 20, 10);
+    Panel().ShowFace(FaceOh);
+    Window().MouseUp(TMouseButton::mbRight, 0, 20, 10);
     EXPECT_EQ(Face(), FaceSmile);
-    Form1->MouseUp(TMouseButton::mbLeft, 0, 20, 10);
+    Window().MouseUp(TMouseButton::mbLeft, 0, 20, 10);
 
     // A left press outside the board holds the pointer elsewhere.
-    Form1->MouseDown(TMouseButton::mbLeft, 0, 20, 10);
-    ShowFace(*Form1->Image4, FaceOh);
-    Form1->MouseUp(TMouseButton::mbLeft, 0, 5 * 16, PanelHeight + 5 * 16);
+    Window().MouseDown(TMouseButton::mbLeft, 0, 20, 10);
+    Panel().ShowFace(FaceOh);
+    Window().MouseUp(TMouseButton::mbLeft, 0, 5 * 16, PanelHeight + 5 * 16);
     EXPECT_EQ(Face(), FaceOh);
 }

@@ -56,7 +56,7 @@ TEST(AboutBox, StaysOpenThroughItsLinkAndEscapeAndClosesWithEnter)
         return sameBut(x.grab(box.area), drawn.ClientPicture(), drawn.OKButton->ClientRectOnForm());
     })) << "the dialog does not show the about box's picture";
 
-    const TRect link = drawn.Copyright->ClientRectOnForm();
+    const TRect link = drawn.MakerLink->ClientRectOnForm();
     const int linkX = box.area.left + link.left + 30;
     const int linkY = box.area.top + link.top + 6;
     x.click(LeftButton, linkX, linkY);

@@ -28,7 +28,7 @@ struct Look {
 
     std::string counter() const;
     std::string clock() const;
-    // The face sheet's x of the face shown (FaceSmile, FaceOh, FaceSad), or -1.
+    // The face shown (FaceSmile, FaceOh or FaceSad), or -1.
     int face() const;
     // The board, one string per row: '#' covered, '.' opened, '1'..'8' opened
     // with that count, '*' mine, 'X' exploded mine, 'W' wrong flag, 'F' flag,

@@ -10,7 +10,7 @@
 // DRELOT_MONKEY_SEED takes to replay the same input, and the last actions.
 
 #include "GameOnScreen.h"
-#include "board/Faces.h"
+#include "board/Game.h"
 #include "window/AboutBox.h"
 
 #include <X11/keysym.h>
@@ -425,7 +425,7 @@ private:
     void aboutBox(const XServer::TopLevel& box)
     {
         const TAboutBox drawn(nullptr);
-        const TRect link = drawn.Copyright->ClientRectOnForm();
+        const TRect link = drawn.MakerLink->ClientRectOnForm();
         const TRect ok = drawn.OKButton->ClientRectOnForm();
         switch (pick(0, 5)) {
         case 0: x.type({XK_Return}); did("about box: Enter"); break;

@@ -2,7 +2,7 @@
 // leaves nothing behind.
 
 #include "GameOnScreen.h"
-#include "board/Faces.h"
+#include "board/Game.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // Wine reads it from the prefix's registry instead, which this does not set.
 
 #include "GameOnScreen.h"
-#include "board/Faces.h"
+#include "board/Game.h"
 
 #include <gtest/gtest.h>
 

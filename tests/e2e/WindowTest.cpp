@@ -2,7 +2,7 @@
 
 #include "GameOnScreen.h"
 #include "ProgramUnderTest.h"
-#include "board/Faces.h"
+#include "board/Game.h"
 
 #include <X11/keysym.h>
 #include <functional>

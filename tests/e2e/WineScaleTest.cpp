@@ -4,7 +4,7 @@
 #ifdef DRELOT_UNDER_WINE
 
 #include "GameOnScreen.h"
-#include "board/Faces.h"
+#include "board/Game.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,6 +1,5 @@
 #include "HostFixture.h"
 
-#include "board/Plansza.h"
 #include "platform/Shell.h"
 #include "platform/LazyFormHandle.h"
 #include "resources/Sprites.h"
@@ -18,7 +17,7 @@ class AboutBoxTest : public HostTest {
 protected:
     DialogWindow& dialog() const
     {
-        return dynamic_cast<DialogWindow&>(dynamic_cast<LazyFormHandle*>(AboutBox->Handle())->window());
+        return dynamic_cast<DialogWindow&>(dynamic_cast<LazyFormHandle*>(aboutBox->Handle())->window());
     }
     ClientView& dialogView() const { return *dialog().clientView(); }
 
@@ -38,15 +37,15 @@ protected:
         QObject showing;  // ends both timers with this call
         bool rescued = false;
         QTimer::singleShot(0, &showing, [steps] { steps(); });
-        QTimer::singleShot(10000, &showing, [&rescued] {
+        QTimer::singleShot(10000, &showing, [this, &rescued] {
             rescued = true;
-            AboutBox->SetModalResult(mrCancel);
+            aboutBox->SetModalResult(mrCancel);
         });
         TModalResult result = mrNone;
         if (fromMenu)
-            Form1->Inormacje1->Click();
+            mainWindow->AboutItem->Click();
         else
-            result = AboutBox->ShowModal();
+            result = aboutBox->ShowModal();
         EXPECT_FALSE(rescued) << "the dialog did not close";
         return result;
     }
@@ -54,7 +53,7 @@ protected:
 
 TEST_F(AboutBoxTest, TheMenuItemShowsItModallyAndItsWindowIsBuiltOnlyThen)
 {
-    auto* handle = dynamic_cast<LazyFormHandle*>(AboutBox->Handle());
+    auto* handle = dynamic_cast<LazyFormHandle*>(aboutBox->Handle());
     ASSERT_NE(handle, nullptr);
     EXPECT_FALSE(handle->built());
     bool modal = false;
@@ -91,7 +90,7 @@ TEST_F(AboutBoxTest, ShowsThePictureOfTheFormWithOneNativeButton)
     EXPECT_TRUE(buttons[0]->isDefault());
 
     // Pixel for pixel the form's picture, but where the button stands.
-    const TBitmap& picture = AboutBox->ClientPicture();
+    const TBitmap& picture = aboutBox->ClientPicture();
     ASSERT_EQ(shown.size(), QSize(picture.Width(), picture.Height()));
     int differing = 0;
     for (int y = 0; y < picture.Height(); ++y)
@@ -137,9 +136,9 @@ TEST_F(AboutBoxTest, TheLinkAloneShowsThePointingHand)
 {
     Qt::CursorShape overLink = Qt::BlankCursor, beside = Qt::BlankCursor;
     showWhile([&] {
-        QTest::mouseMove(&dialogView(), inside(*AboutBox->Copyright));
+        QTest::mouseMove(&dialogView(), inside(*aboutBox->MakerLink));
         overLink = dialogView().cursor().shape();
-        QTest::mouseMove(&dialogView(), inside(*AboutBox->Comments));
+        QTest::mouseMove(&dialogView(), inside(*aboutBox->FreeUseNote));
         beside = dialogView().cursor().shape();
         dialog().close();
     });
@@ -158,13 +157,13 @@ TEST_F(AboutBoxTest, TheLinkOpensTheMakersPageAndTheDialogStaysOpen)
     bool openAfterClick = false;
     std::size_t afterPressBeside = 0;
     showWhile([&] {
-        const QPoint link = inside(*AboutBox->Copyright);
+        const QPoint link = inside(*aboutBox->MakerLink);
         QTest::mousePress(&dialogView(), Qt::LeftButton, {}, link);
         QTest::mouseRelease(&dialogView(), Qt::LeftButton, {}, link);
         openAfterClick = dialog().isVisible();
         // The link's release ended its hold: a press beside it and a release
         // on it are no click.
-        QTest::mousePress(&dialogView(), Qt::LeftButton, {}, inside(*AboutBox->Comments));
+        QTest::mousePress(&dialogView(), Qt::LeftButton, {}, inside(*aboutBox->FreeUseNote));
         QTest::mouseRelease(&dialogView(), Qt::LeftButton, {}, link);
         afterPressBeside = opened.size();
         dialog().close();
@@ -172,7 +171,7 @@ TEST_F(AboutBoxTest, TheLinkOpensTheMakersPageAndTheDialogStaysOpen)
     Shell::SetOpenHandler(desktop);
     EXPECT_EQ(opened, std::vector<std::string>{std::string(VersionInfo::MakerAddress)});
     EXPECT_EQ(afterPressBeside, 1u);
-    EXPECT_EQ(owner, AboutBox);
+    EXPECT_EQ(owner, aboutBox);
     EXPECT_TRUE(openAfterClick);
 }
 
@@ -197,16 +196,16 @@ TEST_F(AboutBoxTest, OpensCentredFirstAndWhereItWasLeftAfterwards)
 TEST_F(AboutBoxTest, TheClockKeepsCountingWhileTheDialogIsShown)
 {
     // A short period so that the real timer ticks within the test.
-    Form1->Timer1->SetInterval(20);
-    Board->running = 1;
-    Form1->Timer1->SetEnabled(true);
+    mainWindow->ClockTimer->SetInterval(20);
+    mainWindow->Board()->OnMouseDown(mainWindow->Board(), TMouseButton::mbMiddle, 0, 5, -20);  // starts the clock
+    ASSERT_TRUE(mainWindow->ClockTimer->Enabled());
     bool counted = false;
     showWhile(
         [&] {
-            counted = QTest::qWaitFor([] { return Board->seconds >= 3; }, 5000);
+            counted = QTest::qWaitFor([this] { return mainWindow->Game()->Seconds() >= 3; }, 5000);
             dialog().close();
         },
         true);
     EXPECT_TRUE(counted);
-    Form1->Timer1->SetEnabled(false);
+    mainWindow->ClockTimer->SetEnabled(false);
 }

@@ -1,7 +1,5 @@
 #include "HostFixture.h"
 
-#include "board/Faces.h"
-#include "board/Plansza.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -32,14 +30,15 @@ protected:
     void SetUp() override
     {
         HostTest::SetUp();
-        Board->grid = TGrid(10, 10);  // no mines: every press is safe
-        const TMouseEvent down = Board->OnMouseDown;
-        Board->OnMouseDown = [this, down](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        ASSERT_TRUE(mainWindow->PlayLayout(TGrid(10, 10)));  // no mines: every press is safe
+        TBoardView& board = *mainWindow->Board();
+        const TMouseEvent down = board.OnMouseDown;
+        board.OnMouseDown = [this, down](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
             presses.push_back({b, x, y});
             down(s, b, sh, x, y);
         };
-        const TMouseEvent up = Board->OnMouseUp;
-        Board->OnMouseUp = [this, up](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        const TMouseEvent up = board.OnMouseUp;
+        board.OnMouseUp = [this, up](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
             releases.push_back({b, x, y});
             up(s, b, sh, x, y);
         };
@@ -65,7 +64,7 @@ TEST_F(EventDeliveryTest, ADoubleClickArrivesAsTwoPressesAndMarksTwoSteps)
     EXPECT_EQ(presses, std::vector<Event>({expected, expected}));
     EXPECT_EQ(releases.size(), 2u);
     // A double right click moves the mark two steps.
-    EXPECT_EQ(Board->grid[2][3].mark, markQuestion);
+    EXPECT_EQ(mainWindow->Game()->Grid()[2][3].mark, markQuestion);
 }
 
 TEST_F(EventDeliveryTest, TheHeldLeftButtonKeepsThePointerForTheBoard)

@@ -5,7 +5,8 @@
 #include "qt/FormWindow.h"
 #include "qt/QtHost.h"
 #include "window/AboutBox.h"
-#include "window/MainForm.h"
+#include "window/MainWindow.h"
+#include "window/Program.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -21,14 +22,14 @@ protected:
     void SetUp() override
     {
         app = std::make_unique<TApplication>(&testHost());
-        app->SetTitle("DreloT");
-        app->CreateForm(Form1);
-        app->CreateForm(AboutBox);
-        Form1->Show();
+        const TProgramWindows windows = CreateProgramWindows(*app);
+        mainWindow = windows.main;
+        aboutBox = windows.about;
+        mainWindow->Show();
     }
     void TearDown() override { app.reset(); }
 
-    FormWindow& window() const { return *dynamic_cast<FormWindow*>(Form1->Handle()); }
+    FormWindow& window() const { return *dynamic_cast<FormWindow*>(mainWindow->Handle()); }
     ClientView& view() const { return *window().clientView(); }
 
     // What the window shows, one pixel per game pixel.
@@ -39,15 +40,17 @@ protected:
         return image.scaled(qRound(image.width() / ratio), qRound(image.height() / ratio));
     }
 
-    // The face sheet's x of the face shown, or -1.
-    static int ShownFace()
+    // The face shown, or -1.
+    int ShownFace() const
     {
-        const TBitmap shown = Form1->Image4->Picture().Copy(TRect{0, 0, 17, 17});
-        for (int face : {0, 17, 34})
-            if (shown == Form1->Buzka->Picture().Copy(TRect{face, 0, 17, 17}))
+        const TBitmap shown = mainWindow->StatusPanel->Face->Picture().Copy(TRect{0, 0, FaceSize, FaceSize});
+        for (TFace face : {FaceSmile, FaceOh, FaceSad})
+            if (shown == mainWindow->FaceSheetImage->Picture().Copy(TRect{face * FaceSize, 0, FaceSize, FaceSize}))
                 return face;
         return -1;
     }
 
     std::unique_ptr<TApplication> app;
+    TMainWindow* mainWindow = nullptr;
+    TAboutBox* aboutBox = nullptr;
 };

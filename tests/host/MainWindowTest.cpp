@@ -1,6 +1,5 @@
 #include "HostFixture.h"
 
-#include "board/Plansza.h"
 #include "qt/MenuBar.h"
 
 #include <QAction>
@@ -54,7 +53,7 @@ TEST_F(MainWindowTest, TheMenuBarShowsTheGamesMenuWithItsAccessKeysAndF2)
         EXPECT_EQ(action->isChecked(), item.Checked());
     };
     const QList<QAction*> bar = window().menuBar()->actions();
-    const std::vector<TMenuItem*>& menus = Form1->MainMenu1->Items().Items();
+    const std::vector<TMenuItem*>& menus = mainWindow->MainMenu->Items().Items();
     ASSERT_EQ(bar.size(), static_cast<qsizetype>(menus.size()));
     for (std::size_t i = 0; i < menus.size(); ++i) {
         const QAction* title = bar[static_cast<qsizetype>(i)];
@@ -65,7 +64,7 @@ TEST_F(MainWindowTest, TheMenuBarShowsTheGamesMenuWithItsAccessKeysAndF2)
         ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size()));
         for (std::size_t j = 0; j < items.size(); ++j) {
             expectShows(actions[static_cast<qsizetype>(j)], *items[j]);
-            const QKeySequence shortcut = items[j] == Form1->Nowa1 ? QKeySequence(Qt::Key_F2) : QKeySequence();
+            const QKeySequence shortcut = items[j] == mainWindow->NewGameItem ? QKeySequence(Qt::Key_F2) : QKeySequence();
             EXPECT_EQ(actions[static_cast<qsizetype>(j)]->shortcut(), shortcut) << items[j]->Caption;
         }
     }
@@ -78,7 +77,7 @@ TEST_F(MainWindowTest, TheWindowIsFixedWithNoMaximiseButton)
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_EQ(window().minimumSize(), window().maximumSize());
-    EXPECT_EQ(window().windowTitle().toStdString(), Form1->Caption);
+    EXPECT_EQ(window().windowTitle().toStdString(), mainWindow->Caption);
     EXPECT_EQ(QCoreApplication::applicationName(), "DreloT");
     EXPECT_FALSE(window().windowIcon().isNull());
 }
@@ -117,20 +116,27 @@ TEST_F(MainWindowTest, F2StartsANewGame)
 {
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-    Board->gameOver = 1;
-    Board->grid[2][3].opened = 1;
+    TGrid layout(10, 10);
+    layout[0][0].mine = 1;
+    ASSERT_TRUE(mainWindow->PlayLayout(layout));
+    mainWindow->MouseDown(TMouseButton::mbLeft, 0, 3 * CellSize + 5, PanelHeight + 2 * CellSize + 5);
+    mainWindow->MouseUp(TMouseButton::mbLeft, 0, 3 * CellSize + 5, PanelHeight + 2 * CellSize + 5);
+    mainWindow->MouseDown(TMouseButton::mbLeft, 0, 5, PanelHeight + 5);  // the mine
+    mainWindow->MouseUp(TMouseButton::mbLeft, 0, 5, PanelHeight + 5);
+    ASSERT_EQ(mainWindow->Game()->State(), TGameState::Lost);
+    ASSERT_EQ(mainWindow->Game()->Grid()[2][3].opened, 1);
     QTest::keyClick(&window(), Qt::Key_F2);
-    EXPECT_EQ(Board->gameOver, 0);
-    EXPECT_EQ(Board->grid[2][3].opened, 0);
+    EXPECT_EQ(mainWindow->Game()->State(), TGameState::Playing);
+    EXPECT_EQ(mainWindow->Game()->Grid()[2][3].opened, 0);
 }
 
 TEST_F(MainWindowTest, TheWindowShowsTheGamesPicturePixelForPixel)
 {
     // Change the board's picture and repaint it, as the game does.
-    Board->CopyTile(tileMine, 2, 3);
-    Board->Repaint();
+    mainWindow->Board()->ShowCell(2, 3, TCellLook::Mine, 0);
+    mainWindow->Board()->ShowChanges();
     const QImage image = shown();
-    const TBitmap& client = Form1->ClientPicture();
+    const TBitmap& client = mainWindow->ClientPicture();
     ASSERT_EQ(image.size(), QSize(client.Width(), client.Height()));
     for (int y = 0; y < client.Height(); ++y)
         for (int x = 0; x < client.Width(); ++x)
@@ -142,14 +148,15 @@ TEST_F(MainWindowTest, TheWindowShowsTheGamesPicturePixelForPixel)
 TEST(Scaling, TheClientAreaIsScaledByAWholeNumberWithoutBlur)
 {
     TApplication app(&testHost());
-    app.CreateForm(Form1);
-    Form1->Show();
-    auto& win = *dynamic_cast<FormWindow*>(Form1->Handle());
+    TMainWindow* mainWindow = nullptr;
+    app.CreateForm(mainWindow);
+    mainWindow->Show();
+    auto& win = *dynamic_cast<FormWindow*>(mainWindow->Handle());
     const QImage image = win.clientView()->grab().toImage().convertToFormat(QImage::Format_RGB888);
     const int factor = qRound(image.devicePixelRatio());
     RecordProperty("factor", factor);
     ASSERT_EQ(image.devicePixelRatio(), factor) << "the scale is a whole number";
-    const TBitmap& client = Form1->ClientPicture();
+    const TBitmap& client = mainWindow->ClientPicture();
     ASSERT_EQ(image.width(), client.Width() * factor);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

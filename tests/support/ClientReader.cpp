@@ -48,7 +48,7 @@ int Face(const TBitmap& picture, int top, int clientWidth)
 {
     static const TBitmap faces = FaceSheet();
     const int k = SheetReader::CellShown(picture, TRect{(clientWidth - 17) / 2 - 8, top + 16, 17, 17}, faces);
-    return k < 0 ? -1 : 17 * k;
+    return k;
 }
 
 std::vector<std::string> Board(const TBitmap& picture, int top, int cols, int rows)

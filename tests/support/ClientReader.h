@@ -17,7 +17,7 @@ inline constexpr int CellSize = 16;
 
 std::string Counter(const TBitmap& picture, int top);
 std::string Clock(const TBitmap& picture, int top, int clientWidth);
-// The face sheet's x of the face shown (FaceSmile, FaceOh, FaceSad), or -1.
+// The face shown (FaceSmile, FaceOh or FaceSad), or -1.
 int Face(const TBitmap& picture, int top, int clientWidth);
 // The board, one string per row: '#' covered, '.' opened, '1'..'8' opened
 // with that count, '*' mine, 'X' exploded mine, 'W' wrong flag, 'F' flag,

@@ -1,34 +1,47 @@
 #include "GameFixture.h"
 
 #include "SheetReader.h"
-#include "board/Faces.h"
 #include "platform/Random.h"
 #include "resources/Sprites.h"
 
-
-void GameTest::SetUp()
-{
-    app = std::make_unique<TApplication>();
-    app->Initialize();
-    app->CreateForm(Form1);
-}
-
 void GameTest::TearDown()
 {
-    app.reset();
     Rng::SetSource({});
+}
+
+void GameTest::ChooseLevel(int level)
+{
+    TMenuItem* const items[] = {Window().BeginnerItem, Window().IntermediateItem, Window().ExpertItem};
+    items[level]->Click();
 }
 
 void GameTest::SetMines(int level, std::initializer_list<std::pair<int, int>> cells)
 {
-    // Clear the grid after the new game, then lay the mines by hand.
-    Board->gameOver = 0;
-    Board->SetLevel(static_cast<std::uint8_t>(level));
-    CurrentLevel = static_cast<std::uint8_t>(level);
-    Form1->ResetCounters();
-    Board->grid = TGrid(Levels[level].cols, Levels[level].rows);
+    ChooseLevel(level);
+    TGrid layout(Levels[level].cols, Levels[level].rows);
     for (auto [col, row] : cells)
-        Board->grid[row][col].mine = 1;
+        layout[row][col].mine = 1;
+    ASSERT_TRUE(Window().PlayLayout(layout));
+}
+
+void GameTest::SetBoard(int level, const std::vector<std::string>& rows)
+{
+    ChooseLevel(level);
+    TGrid layout(Levels[level].cols, Levels[level].rows);
+    int row = 0;
+    for (const std::string& line : rows) {
+        for (int col = 0; col < static_cast<int>(line.size()); ++col) {
+            TCell& cell = layout[row][col];
+            const char c = line[static_cast<std::size_t>(col)];
+            cell.mine = (c == '*' || c == 'M' || c == 'Q') ? 1 : 0;
+            if (c == 'F' || c == 'M')
+                cell.mark = markFlag;
+            else if (c == '?' || c == 'Q')
+                cell.mark = markQuestion;
+        }
+        ++row;
+    }
+    ASSERT_TRUE(Window().PlayLayout(layout));
 }
 
 std::string GameTest::Number(const TImage& image, int digits)
@@ -36,63 +49,41 @@ std::string GameTest::Number(const TImage& image, int digits)
     return SheetReader::NumberShown(image.Picture(), 0, 0, digits);
 }
 
-int GameTest::Face()
+int GameTest::Face() const
 {
-    const int k = SheetReader::CellShown(Form1->Image4->Picture(), TRect{0, 0, 17, 17}, Form1->Buzka->Picture());
-    return k < 0 ? -1 : 17 * k;
+    return SheetReader::CellShown(Panel().Face->Picture(), TRect{0, 0, FaceSize, FaceSize},
+                                  Window().FaceSheetImage->Picture());
 }
 
-int GameTest::Tile(int col, int row)
+int GameTest::Tile(int col, int row) const
 {
-    return SheetReader::CellShown(Board->Picture(), TRect{col * 16, row * 16, 16, 16}, TileSheet());
+    return SheetReader::CellShown(Board().Picture(), TRect{col * CellSize, row * CellSize, CellSize, CellSize},
+                                  TileSheet());
 }
 
-bool GameTest::ShowsCount(int col, int row, int n)
+bool GameTest::ShowsCount(int col, int row, int n) const
 {
-    return Board->Picture().Copy(TRect{col * 16, row * 16, 16, 16}) == SheetReader::CountTile(n);
+    return Board().Picture().Copy(TRect{col * CellSize, row * CellSize, CellSize, CellSize}) ==
+           SheetReader::CountTile(n);
 }
 
 void GameTest::PressAt(TMouseButton button, int col, int row)
 {
-    Form1->MouseDown(button, 0, col * 16 + 5, PanelHeight + row * 16 + 5);
+    Window().MouseDown(button, 0, col * CellSize + 5, PanelHeight + row * CellSize + 5);
 }
 
 void GameTest::ReleaseAt(TMouseButton button, int col, int row)
 {
-    Form1->MouseUp(button, 0, col * 16 + 5, PanelHeight + row * 16 + 5);
+    Window().MouseUp(button, 0, col * CellSize + 5, PanelHeight + row * CellSize + 5);
 }
 
-void GameTest::SetBoard(int level, const std::vector<std::string>& rows)
-{
-    SetMines(level, {});
-    int row = 0;
-    for (const std::string& line : rows) {
-        for (int col = 0; col < static_cast<int>(line.size()); ++col) {
-            TCell& cell = Board->grid[row][col];
-            const char c = line[static_cast<std::size_t>(col)];
-            cell.mine = (c == '*' || c == 'M' || c == 'Q') ? 1 : 0;
-            if (c == 'F' || c == 'M') {
-                cell.mark = markFlag;
-                ++Board->flagsPlaced;
-                Board->CopyTile(tileFlag, col, row);
-            } else if (c == '?' || c == 'Q') {
-                cell.mark = markQuestion;
-                Board->CopyTile(tileQuestion, col, row);
-            }
-        }
-        ++row;
-    }
-    Board->DrawMineCounter();
-    Board->Repaint();
-}
-
-std::vector<std::string> GameTest::Shown()
+std::vector<std::string> GameTest::Shown() const
 {
     static constexpr char tileChars[] = "#.*XWF?";
     std::vector<std::string> map;
-    for (int row = 0; row < Board->grid.Rows(); ++row) {
+    for (int row = 0; row < Game().Grid().Rows(); ++row) {
         std::string line;
-        for (int col = 0; col < Board->grid.Cols(); ++col) {
+        for (int col = 0; col < Game().Grid().Cols(); ++col) {
             const int k = Tile(col, row);
             char c = k >= 0 ? tileChars[k] : '!';
             for (int n = 1; n <= 8 && c == '!'; ++n)
@@ -105,13 +96,13 @@ std::vector<std::string> GameTest::Shown()
     return map;
 }
 
-std::vector<std::string> GameTest::Opened()
+std::vector<std::string> GameTest::Opened() const
 {
     std::vector<std::string> map;
-    for (int row = 0; row < Board->grid.Rows(); ++row) {
+    for (int row = 0; row < Game().Grid().Rows(); ++row) {
         std::string line;
-        for (int col = 0; col < Board->grid.Cols(); ++col)
-            line += Board->grid[row][col].opened ? 'o' : '-';
+        for (int col = 0; col < Game().Grid().Cols(); ++col)
+            line += Game().Grid()[row][col].opened ? 'o' : '-';
         map.push_back(line);
     }
     return map;

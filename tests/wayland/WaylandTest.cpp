@@ -4,7 +4,7 @@
 
 #include "GameOnScreen.h"
 #include "platform/Application.h"
-#include "window/MainForm.h"
+#include "window/MainWindow.h"
 
 #include <QImage>
 #include <csignal>
@@ -101,8 +101,9 @@ TBitmap firstClientPicture()
 {
     TApplication app;
     app.Initialize();
-    app.CreateForm(Form1);
-    return Form1->ClientPicture();
+    TMainWindow* mainWindow = nullptr;
+    app.CreateForm(mainWindow);
+    return mainWindow->ClientPicture();
 }
 
 std::string contentsOf(const std::string& path)

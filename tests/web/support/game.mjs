@@ -53,8 +53,8 @@ export const LEFT = 'left';
 export const RIGHT = 'right';
 export const MIDDLE = 'middle';
 export const FaceSmile = 0;
-export const FaceOh = 17;
-export const FaceSad = 34;
+export const FaceOh = 1;
+export const FaceSad = 2;
 export const PanelHeight = 51;
 export const CellSize = 16;
 

@@ -1,0 +1,82 @@
+#include "BoardView.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+// The colour of each neighbour count, 1 to 8.
+constexpr std::array<TColor, 9> CountColours{{
+    clWindowText, clBlue, clGreen, clRed, clAqua, clMaroon, clLime, clYellow, clFuchsia,
+}};
+
+TTile TileOf(TCellLook look)
+{
+    switch (look) {
+    case TCellLook::Covered: return tileCovered;
+    case TCellLook::Opened: return tileOpened;
+    case TCellLook::Mine: return tileMine;
+    case TCellLook::Exploded: return tileExploded;
+    case TCellLook::WrongFlag: return tileWrongFlag;
+    case TCellLook::Flag: return tileFlag;
+    case TCellLook::Question: return tileQuestion;
+    }
+    return tileCovered;
+}
+
+}  // namespace
+
+TBoardView::TBoardView(TComponent* owner, TWinControl* parent, int left, int top, const TBitmap& tileSheet,
+                       TColor colour)
+    : TImage(owner)
+{
+    SetBounds(left, top, Width(), Height());
+    Canvas().Brush.Color = colour;
+    Canvas().FillRect(Picture().Bounds());
+    Canvas().Font.Bold = true;
+    SetParent(parent);
+    tiles = std::make_unique<TBitmap>(tileSheet.Width(), tileSheet.Height());
+    tiles->Draw(0, 0, tileSheet);
+}
+
+void TBoardView::Deal(const TLevel& level)
+{
+    SetBounds(Left(), Top(), CellSize * level.cols, CellSize * level.rows);
+    Picture().SetSize(Width(), Height());
+    // The margin's cells fall outside the picture, as they fall outside the board.
+    for (int row = 0; row <= level.rows; ++row)
+        for (int col = 0; col <= level.cols; ++col)
+            CopyTile(tileCovered, col, row);
+    changed = false;
+    Repaint();
+}
+
+void TBoardView::ShowCell(int col, int row, TCellLook look, int count)
+{
+    CopyTile(TileOf(look), col, row);
+    if (look == TCellLook::Opened && count > 0) {
+        Canvas().Font.Color = CountColours[static_cast<std::size_t>(count)];
+        Canvas().TextOut(col * CellSize, row * CellSize, std::to_string(count));
+    }
+    changed = true;
+}
+
+void TBoardView::ShowChanges()
+{
+    if (!changed)
+        return;
+    changed = false;
+    Repaint();
+}
+
+std::optional<TCellPos> TBoardView::CellAt(int x, int y)
+{
+    if (x < 0 || y < 0)
+        return std::nullopt;
+    return TCellPos{x / CellSize, y / CellSize};
+}
+
+void TBoardView::CopyTile(TTile tile, int col, int row)
+{
+    Picture().CopyRect(col * CellSize, row * CellSize, *tiles, TRect{CellSize * tile, 0, CellSize, CellSize});
+}

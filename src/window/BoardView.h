@@ -1,0 +1,46 @@
+#pragma once
+
+#include "board/Game.h"
+#include "platform/Image.h"
+
+#include <memory>
+#include <optional>
+
+// Every cell is a square of this many pixels, on the board and in the tile sheet.
+inline constexpr int CellSize = 16;
+
+// Tiles of the tile sheet, by their place in it.
+enum TTile : int {
+    tileCovered = 0,
+    tileOpened = 1,
+    tileMine = 2,
+    tileExploded = 3,
+    tileWrongFlag = 4,
+    tileFlag = 5,
+    tileQuestion = 6,
+};
+
+// The board's picture: each cell painted from the tile sheet as the game
+// tells of it, a count written in its colour on an opened cell.
+class TBoardView : public TImage {
+public:
+    TBoardView(TComponent* owner, TWinControl* parent, int left, int top, const TBitmap& tiles, TColor colour);
+
+    // The level's cells, all covered, on a picture of the level's size.
+    void Deal(const TLevel& level);
+    void ShowCell(int col, int row, TCellLook look, int count);
+    // Puts the cells changed since the last call on the screen, at once.
+    void ShowChanges();
+
+    // The cell at a position in board pixels; the strip left of and above
+    // the board gives no cell, whatever integer division would make of it.
+    static std::optional<TCellPos> CellAt(int x, int y);
+
+    const TBitmap& Tiles() const { return *tiles; }
+
+private:
+    void CopyTile(TTile tile, int col, int row);
+
+    std::unique_ptr<TBitmap> tiles;  // a private copy of the tile sheet
+    bool changed = false;
+};

@@ -1,0 +1,77 @@
+#include "StatusPanel.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int CounterDigits = 3;
+// The clock has four places; the game stops it at the largest number they hold.
+constexpr int ClockDigits = 4;
+
+}  // namespace
+
+TStatusPanel::TStatusPanel(TComponent* owner, const TBitmap& digitSheet, const TBitmap& faceSheet)
+    : TPanel(owner), digits(digitSheet), faces(faceSheet)
+{
+    Align = TAlign::alTop;
+    SetHeight(PanelHeight);
+    BevelOuter = TBevelCut::bvRaised;
+    BevelInner = TBevelCut::bvLowered;
+    BevelWidth = 4;
+    Color = clBtnFace;
+    MineCounter = NewPicture(10, CounterDigits * DigitWidth, DigitHeight);
+    // Four pixel columns wider than its digits, which are never drawn into.
+    Clock = NewPicture(0, 60, DigitHeight);
+    Face = NewPicture(0, FaceSize, FaceSize);
+}
+
+TImage* TStatusPanel::NewPicture(int left, int width, int height)
+{
+    auto* image = new TImage(Owner());
+    image->SetBounds(left, 16, width, height);
+    image->SetParent(this);
+    return image;
+}
+
+void TStatusPanel::Resized()
+{
+    // The clock keeps to the right edge and the face near the middle as the
+    // window takes each level's width.
+    if (!Face)
+        return;  // still being built
+    const int w = ClientWidth();
+    Clock->SetLeft(w - Clock->Width() - 4);
+    Face->SetLeft((w - Face->Width()) / 2 - Face->Width() / 2);
+    TPanel::Resized();
+}
+
+void TStatusPanel::ShowCounter(int minesLeft)
+{
+    DrawNumber(minesLeft, CounterDigits, MineCounter->Canvas());
+    MineCounter->Repaint();
+}
+
+void TStatusPanel::ShowClock(int seconds)
+{
+    DrawNumber(seconds, ClockDigits, Clock->Canvas());
+    Clock->Repaint();
+}
+
+void TStatusPanel::ShowFace(TFace face)
+{
+    Face->Canvas().CopyRect(0, 0, faces, TRect{FaceSize * face, 0, FaceSize, FaceSize});
+    Face->Repaint();
+}
+
+void TStatusPanel::DrawNumber(int value, int places, TCanvas& canvas) const
+{
+    std::string text = std::to_string(std::max(0, value));
+    if (static_cast<int>(text.size()) < places)
+        text.insert(0, static_cast<std::size_t>(places) - text.size(), '0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int d = text[i] - '0';
+        canvas.CopyRect(DigitWidth * static_cast<int>(i), 0, digits,
+                        TRect{DigitWidth * d, 0, DigitWidth, DigitHeight});
+    }
+}
