@@ -64,8 +64,8 @@ void FloodPress(benchmark::State& state)
     Window().MouseUp(Left, 0, CellX(0), CellY(0));
 }
 
-// A press on a mine: the game is lost and ShowMines paints every mine and
-// every wrong flag. A few flags lie about, some of them wrong.
+// A press on a mine: the game is lost and every mine and every wrong flag
+// is shown. A few flags lie about, some of them wrong.
 void LosingPress(benchmark::State& state)
 {
     ChooseLevel(static_cast<int>(state.range(0)));

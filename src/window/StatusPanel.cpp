@@ -6,6 +6,8 @@
 namespace {
 
 constexpr int CounterDigits = 3;
+// The counter, the face and the clock stand this far below the panel's top.
+constexpr int PicturesTop = 16;
 // The clock has four places; the game stops it at the largest number they hold.
 constexpr int ClockDigits = 4;
 
@@ -29,7 +31,7 @@ TStatusPanel::TStatusPanel(TComponent* owner, const TBitmap& digitSheet, const T
 TImage* TStatusPanel::NewPicture(int left, int width, int height)
 {
     auto* image = new TImage(Owner());
-    image->SetBounds(left, 16, width, height);
+    image->SetBounds(left, PicturesTop, width, height);
     image->SetParent(this);
     return image;
 }
