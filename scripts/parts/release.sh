@@ -3,7 +3,8 @@
 # without ccache, so that neither build reuses the other's work. Every file
 # of the two must be the same byte for byte. Then what the browser site's
 # HOSTING.txt promises is checked in the archive.
-drelot_install_missing "${drelot_release_packages[@]}"
+# unzip opens the site's archive below.
+drelot_install_missing "${drelot_release_packages[@]}" unzip
 checks=build/release-check
 rm -rf "$checks"
 mkdir -p "$checks"
@@ -14,6 +15,12 @@ commit=$(git rev-parse HEAD)
 (umask 022 && TZ=UTC LC_ALL=C.UTF-8 scripts/release --commit "$commit" --work "$checks/a" --dist "$checks/a-dist")
 (umask 077 && TZ=Pacific/Kiritimati LC_ALL=POSIX LANG= scripts/release --commit "$commit" \
     --work "$checks/second/folder/b" --dist "$checks/b-dist")
+# Each build ran under its own umask, which the folder it made shows.
+for build in a:755 second/folder/b:700; do
+    mode=$(stat -c %a "$checks/${build%:*}/src")
+    [ "$mode" = "${build#*:}" ] ||
+        { echo "FAIL: the build in ${build%:*} made its folders $mode, not ${build#*:}: its umask was not the check's" >&2; exit 1; }
+done
 
 differ=()
 names=$(cd "$checks/a-dist" && ls)

@@ -281,14 +281,17 @@ void FormWindow::centre()
 // Matched here rather than by TranslateAccelerator, which drops every key
 // while a window holds the pointer: F2 must deal a new game with the left
 // button still down on the board, as it does on the other hosts. A modal
-// dialog disables its owner, and the owner's shortcuts wait for it.
+// dialog disables its owner, and the owner's shortcuts wait for it. A
+// minimised window that keeps the activation still gets the keys, as
+// WM_SYSKEYDOWN; its shortcuts wait until it is shown, as the system's
+// accelerators do.
 bool FormWindow::shortCut(const MSG& message)
 {
     if (!window || !menu || (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN))
         return false;
     if (message.hwnd != window && !IsChild(window, message.hwnd))
         return false;
-    if (!IsWindowEnabled(window) || GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 ||
+    if (!IsWindowEnabled(window) || IsIconic(window) || GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 ||
         GetKeyState(VK_MENU) < 0)
         return false;
     return menu->shortCut(static_cast<WORD>(message.wParam));

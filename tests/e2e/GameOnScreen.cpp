@@ -168,19 +168,21 @@ void GameOnScreen::click(unsigned button, const Look& at, Cell cell)
     x.click(button, at.cellX(cell.first), at.cellY(cell.second));
 }
 
+bool GameOnScreen::menuOpen()
+{
+    for (const XServer::TopLevel& w : x.windowsOf(game->pid()))
+        if (w.popup)
+            return true;
+    return false;
+}
+
 void GameOnScreen::menu(unsigned long menuKey, unsigned long itemKey)
 {
-    const auto popupOpen = [this] {
-        for (const XServer::TopLevel& w : x.windowsOf(game->pid()))
-            if (w.popup)
-                return true;
-        return false;
-    };
     key(XK_Alt_L, menuKey);
-    if (!waitUntil(popupOpen))
+    if (!waitUntil([this] { return menuOpen(); }))
         throw std::runtime_error("the menu did not open");
     x.type({itemKey});
-    if (!waitUntil([&] { return !popupOpen(); }))
+    if (!waitUntil([this] { return !menuOpen(); }))
         throw std::runtime_error("the menu did not close");
 }
 

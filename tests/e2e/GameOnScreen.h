@@ -72,6 +72,8 @@ public:
     void key(unsigned long keysym, unsigned long withKeysym = 0);
     // A menu command by its access keys: Alt and the menu's key, then the item's.
     void menu(unsigned long menuKey, unsigned long itemKey);
+    // Whether one of the game's menus is open.
+    bool menuOpen();
     // Drags one of the game's windows by the middle of its title bar, as a
     // user moves it; its frame once the window manager has moved it. Throws
     // if the window does not move.

@@ -116,7 +116,8 @@ public:
             return report(e.what());
         }
         std::cout << actions << " actions, " << games << " games, " << checks << " checks of F2, " << restores
-                  << " windows brought back from minimised" << std::endl;
+                  << " windows brought back from minimised, " << lateBoxes << " about boxes that came late"
+                  << std::endl;
         return {};
     }
 
@@ -131,7 +132,7 @@ private:
     std::deque<std::string> last;
     bool held[4] = {};
     int menuBarHeight = 0;
-    int actions = 0, games = 0, checks = 0, restores = 0;
+    int actions = 0, games = 0, checks = 0, restores = 0, lateBoxes = 0;
 
     int pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); }
     bool chance(double p) { return std::bernoulli_distribution(p)(random); }
@@ -484,7 +485,8 @@ private:
         did("\"Koniec\" by Alt+G, K");
         const std::optional<int> code = game->process().waitForExit(15s);
         if (!code)
-            throw std::runtime_error("\"Koniec\" did not end the game within 15 s");
+            throw std::runtime_error(std::string("\"Koniec\" did not end the game within 15 s") +
+                                     (game->aboutBoxOpen() ? "; the about box is open" : ""));
         // A fault written at the end fails; the game starts again unless
         // this was its last run.
         checkAlive(!required);
@@ -553,12 +555,16 @@ private:
             // A click on the title bar gives the window the focus.
             x.click(LeftButton, w.frame.left + w.frame.width / 3, (w.frame.top + w.area.top) / 2);
             did("title bar click");
-            if (!waitUntil([&] { return x.keysGoTo(w.id); }, 15s))
+            if (!waitUntil([&] { return x.keysGoTo(w.id) || game->aboutBoxOpen(); }, 15s))
                 throw std::runtime_error("keys do not reach the game's window");
+            if (!x.keysGoTo(w.id))
+                return aboutBoxCameLate();
         }
         x.type({XK_F2});
         did("key F2 (the check)");
         const Look shown = game->lookUntil(fresh, 15s);
+        if (!fresh(shown) && game->aboutBoxOpen())
+            return aboutBoxCameLate();
         if (!fresh(shown)) {
             std::ostringstream text;
             text << "F2 dealt no fresh game within 15 s: counter " << shown.counter() << ", clock " << shown.clock()
@@ -569,6 +575,16 @@ private:
             throw std::runtime_error(text.str());
         }
         ++checks;
+    }
+
+    // On a busy machine Wine can take seconds to show an about box chosen
+    // just before the check: it comes after the check looked for it, takes
+    // the keys and covers the board. It is closed, and the check starts again.
+    void aboutBoxCameLate()
+    {
+        ++lateBoxes;
+        did("(the about box came late)");
+        answersF2();
     }
 };
 

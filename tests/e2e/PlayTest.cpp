@@ -168,6 +168,28 @@ TEST(Playing, F2DealsAFreshGameWhileTheLeftButtonIsHeldButNotWithShiftOrCtrl)
     EXPECT_EQ(shown.board()[0][0], 'F');
 }
 
+// The shortest replay of the random input that failed under Wine with seed
+// 3663296105 ("F2 dealt no fresh game"): a left press on the board closes
+// an open menu, and the drag ends outside the window. Wine loses that
+// release and holds the capture; F2 must deal a fresh game all the same.
+TEST(Playing, F2DealsAFreshGameAfterAPressThatClosedAMenuIsReleasedOutsideTheWindow)
+{
+    XServer x;
+    GameOnScreen game(x);
+    Look shown = game.lookWhenShown();
+    game.click(RightButton, shown, {0, 0});
+    ASSERT_EQ(game.lookUntil([](const Look& l) { return l.counter() == "009"; }).counter(), "009");
+    game.key(XK_Alt_L, XK_g);
+    ASSERT_TRUE(waitUntil([&] { return game.menuOpen(); })) << "Alt+G opened no menu";
+    const XServer::TopLevel window = game.mainWindow();
+    x.drag(LeftButton, shown.cellX(5), shown.cellY(5), window.frame.left + window.frame.width + 40, shown.cellY(5));
+    ASSERT_TRUE(waitUntil([&] { return !game.menuOpen(); })) << "the press left the menu open";
+    game.key(XK_F2);
+    shown = game.lookUntil([](const Look& l) { return l.counter() == "010" && l.allCovered(); });
+    EXPECT_EQ(shown.counter(), "010") << "F2 dealt no fresh game";
+    EXPECT_TRUE(shown.allCovered()) << shown.board()[0];
+}
+
 TEST(Playing, AWholeGameWritesNothingToHomeOrTheXdgFolders)
 {
     XServer x;
