@@ -146,14 +146,17 @@ if (profile) {
   process.exit(0);
 }
 
-console.log('downloaded by the game page, gzip -9:');
-let total = 0;
-let raw = 0;
+// The PNG icons, which only a browser that installs the site reads (and
+// the worker keeps), are counted apart from the rest.
+console.log('downloaded by the game page and its worker, gzip -9:');
+const sums = { all: [0, 0], icons: [0, 0] };
 for (const path of requested.sort()) {
   const bytes = await readFile(join(build, 'site', path === '/' ? 'index.html' : path));
   const zipped = gzipSync(bytes, { level: 9 }).length;
-  total += zipped;
-  raw += bytes.length;
-  console.log(`  ${path.padEnd(14)} ${String(bytes.length).padStart(8)} B  ${String(zipped).padStart(7)} B gzipped`);
+  const sum = sums[path.endsWith('.png') ? 'icons' : 'all'];
+  sum[0] += bytes.length;
+  sum[1] += zipped;
+  console.log(`  ${path.padEnd(22)} ${String(bytes.length).padStart(8)} B  ${String(zipped).padStart(7)} B gzipped`);
 }
-console.log(`  ${'all'.padEnd(14)} ${String(raw).padStart(8)} B  ${String(total).padStart(7)} B gzipped (${(total / 1024).toFixed(1)} KiB)`);
+for (const [name, [raw, total]] of [['all but PNG icons', sums.all], ['PNG icons', sums.icons]])
+  console.log(`  ${name.padEnd(22)} ${String(raw).padStart(8)} B  ${String(total).padStart(7)} B gzipped (${(total / 1024).toFixed(1)} KiB)`);

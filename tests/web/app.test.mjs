@@ -170,3 +170,41 @@ test('a new release on the same address runs whole after one visit with the netw
       await rm(next, { recursive: true, force: true });
     }
   });
+
+// Started from a phone's home screen the page has the whole screen, less
+// its safe area (a notch, rounded corners), and nothing in the page asks
+// how it was started. The expert's window at ratio 3 takes k = 2 in a tab
+// under the browser's bars, k = 3 (the ratio's) in the height of the whole
+// screen, and keeps inside the insets.
+const screens = [
+  ['in a tab, under the browser\'s bars', 915, 356, {}, 2],
+  ['from the home screen, a notch at the left', 915, 412, { left: 44, right: 44, bottom: 21 }, 3],
+  ['from the home screen, upright, a notch at the top', 412, 915, { top: 32, bottom: 16 }, 2],
+];
+for (const [name, width, height, insets, k] of screens)
+  test(`a phone, ${name}: the expert's window fits at k = ${k}, inside the safe area`, chromiumOnly, async () => {
+    const game = await Game.open(env, { deviceScaleFactor: 3, hasTouch: true, isMobile: true, width, height });
+    const cdp = await game.page.createCDPSession();
+    const inset = { top: 0, left: 0, bottom: 0, right: 0, ...insets };
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: inset });
+    await game.load(env.site.url);
+    await game.menu('KeyG', 'KeyE');
+    await game.lookUntil((l) => l.width === 480 && allCovered(l));
+    const shown = await game.evaluate(() => {
+      const frame = document.getElementById('drelot-window-0').getBoundingClientRect();
+      const view = document.documentElement;
+      return {
+        frame: [frame.left, frame.top, frame.right, frame.bottom],
+        canvas: document.getElementById('drelot-canvas-0').getBoundingClientRect().height * devicePixelRatio,
+        view: [view.clientWidth, view.clientHeight],
+      };
+    });
+    assert.deepEqual(shown.view, [width, height]);
+    assert.equal(Math.round(shown.canvas), 307 * k, `the picture is ${shown.canvas} device pixels high`);
+    const [left, top, right, bottom] = shown.frame;
+    assert.ok(left >= inset.left && top >= inset.top && right <= width - inset.right && bottom <= height - inset.bottom,
+              `the window stands at ${shown.frame}`);
+    await cdp.detach();
+    await game.assertQuiet();
+    await game.close();
+  });
