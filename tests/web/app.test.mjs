@@ -109,6 +109,23 @@ test('after one visit the game plays with the server stopped', async (t) => {
   }
 });
 
+test('an engine without service workers plays as before, with no error and nothing kept', puppeteerOnly, async () => {
+  const site = await copyOfSite();
+  try {
+    // The copy's origin is seen first by a page that has no workers.
+    const game = await Game.open(env);
+    await game.page.evaluateOnNewDocument(() => { delete Navigator.prototype.serviceWorker; });
+    await game.load(site.url);
+    assert.equal(await game.evaluate(() => 'serviceWorker' in navigator), false);
+    await plays(game);
+    assert.deepEqual(await game.cached(), {});
+    await game.assertQuiet();
+    await game.close();
+  } finally {
+    await site.remove();
+  }
+});
+
 // The second build: the WebAssembly with a section of its own, which the
 // running module shows, and the worker written again as the build writes it.
 async function buildAgain(dir) {
