@@ -1,8 +1,8 @@
 // The site as an app: installable from the page, playing without a network
-// once visited, and taking a new release whole. Each test serves a copy of
-// the built site at an address of its own, which it can take away (the
-// server stopped) or update (every file replaced at once, as HOSTING.txt
-// asks of a host).
+// once visited, taking a new release whole, fitting a phone's whole
+// screen. A test that takes the network away (the server stopped) or
+// updates the site (every file replaced at once, as HOSTING.txt asks of a
+// host) serves a copy of the built site at an address of its own.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
@@ -20,7 +20,7 @@ let env;
 before(async () => { env = await startBrowser(); });
 after(async () => { await env.close(); });
 
-const chromiumOnly = { skip: engineId !== 'chromium' && `${engine.name} offers no installability check` };
+const onlyIn = (what) => ({ skip: engineId !== 'chromium' && `${engine.name} over ${engine.protocol} offers no ${what}` });
 const puppeteerOnly = { skip: engineId === 'webkit' &&
   `${engine.name} over ${engine.protocol} runs no script in a page before its own, nor opens a tab beside it` };
 
@@ -58,7 +58,7 @@ async function plays(game) {
   assert.deepEqual([fresh.counter, fresh.clock, fresh.face], ['010', '0000', FaceSmile]);
 }
 
-test('the page is installable, with a manifest of the site\'s own folder, colours and icons', chromiumOnly, async () => {
+test('the page is installable, with a manifest of the site\'s own folder, colours and icons', onlyIn('installability check'), async () => {
   const game = await Game.open(env, { profile: true });
   const cdp = await game.page.createCDPSession();
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
@@ -199,7 +199,8 @@ const screens = [
   ['from the home screen, upright, a notch at the top', 412, 915, { top: 32, bottom: 16 }, 2],
 ];
 for (const [name, width, height, insets, k] of screens)
-  test(`a phone, ${name}: the expert's window fits at k = ${k}, inside the safe area`, chromiumOnly, async () => {
+  test(`a phone, ${name}: the expert's window fits at k = ${k}, inside the safe area`,
+    onlyIn('safe-area insets set by the test'), async () => {
     const game = await Game.open(env, { deviceScaleFactor: 3, hasTouch: true, isMobile: true, width, height });
     const cdp = await game.page.createCDPSession();
     const inset = { top: 0, left: 0, bottom: 0, right: 0, ...insets };
