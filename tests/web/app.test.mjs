@@ -25,20 +25,25 @@ const puppeteerOnly = { skip: engineId === 'webkit' &&
   `${engine.name} over ${engine.protocol} runs no script in a page before its own, nor opens a tab beside it` };
 
 // A copy of the built site, served until stop(); remove() ends it all.
-async function copyOfSite() {
-  const dir = await mkdtemp(join(tmpdir(), 'drelot-app-'));
+// In a folder of the host's, the host's own page beside it (blank.html)
+// is outside the worker's scope.
+async function copyOfSite(folder = '') {
+  const top = await mkdtemp(join(tmpdir(), 'drelot-app-'));
+  const dir = join(top, folder);
   await cp(join(build, 'site'), dir, { recursive: true });
-  const site = await serveSite(dir);
+  await writeFile(join(top, 'blank.html'), '<!doctype html><title>host</title><link rel="icon" href="data:,">');
+  const site = await serveSite(top);
   return {
     dir,
-    url: site.url,
+    host: site.url,
+    url: site.url + (folder && folder + '/'),
     stop() {
       site.server.close();
       site.server.closeAllConnections();
     },
     async remove() {
       this.stop();
-      await rm(dir, { recursive: true, force: true });
+      await rm(top, { recursive: true, force: true });
     },
   };
 }
@@ -147,16 +152,16 @@ function watchModule() {
   };
 }
 
-test('a new release on the same address runs whole after one visit with the network; the old cache goes',
+test('a new release at the same address runs whole after one visit with the network; the old cache goes',
   puppeteerOnly, async () => {
-    const site = await copyOfSite();
+    const site = await copyOfSite('games/drelot');
     const next = await mkdtemp(join(tmpdir(), 'drelot-next-'));
     try {
       await cp(site.dir, next, { recursive: true });
       const release = await buildAgain(next);
       const game = await Game.open(env, { url: site.url });
       await game.page.evaluateOnNewDocument(watchModule);
-      assert.equal(await game.activeWorker(), '/worker.js');
+      assert.equal(await game.activeWorker(), '/games/drelot/worker.js');
 
       // The host puts up the new release, all files at once.
       await cp(next, site.dir, { recursive: true });
@@ -168,9 +173,18 @@ test('a new release on the same address runs whole after one visit with the netw
         !!(await navigator.serviceWorker.getRegistration()).waiting), (w) => w, 20000);
       assert.ok(waiting, 'no new worker installed after a visit with the new release on the host');
 
+      // With the old release's last tab closed the new one takes over; the
+      // host's page outside the scope sees when.
+      await game.newTabInContext();
+      await game.tab.goto(site.host + 'blank.html');
+      const taken = await until(() => game.evaluate(async (scope) => {
+        const r = await navigator.serviceWorker.getRegistration(scope);
+        return !r.waiting && !r.installing && r.active?.state === 'activated';
+      }, site.url), (t) => t, 20000);
+      assert.ok(taken, 'the new release\'s worker is still waiting with no tab of the old one open');
+
       // The next start, with the server stopped so that everything comes
       // from the worker: the new release, whole, and nothing of the old one.
-      await game.newTabInContext();
       await game.page.evaluateOnNewDocument(watchModule);
       site.stop();
       await game.load(site.url);
