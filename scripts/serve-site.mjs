@@ -12,6 +12,8 @@ const types = {
   '.mjs': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.ico': 'image/vnd.microsoft.icon',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Resolves to { server, url, requests }; requests lists every path asked for.

@@ -3,11 +3,14 @@
 // picture of the game's size on a canvas, loaded as the site loads its own),
 // the floor in the game's own page (the same caption and menu bar to lay
 // out, the floor program in place of the game's) and a bare page that fills
-// such a canvas with plain JavaScript. The four load in turn, round after
-// round, so that whatever else the machine does weighs on all of them alike:
+// such a canvas with plain JavaScript; and the game's page once more with
+// the engine's service workers taken away, the page as it was before its
+// worker (which it registers only after the first frame). The five load in
+// turn, round after round, so that whatever else the machine does weighs
+// on all of them alike:
 // first visits (a fresh context, nothing cached), then repeat visits (the
-// same files already in the context's cache). Then the gzipped size of
-// everything the game's page downloads.
+// same files already in the context's cache, or the worker's). Then the
+// gzipped size of everything the game's page and its worker download.
 // Usage: node bench/web/page-load.mjs [runs]          (after cmake --build --preset web)
 //        node bench/web/page-load.mjs profile [runs]  where the time goes, game and both floors
 import { readFile } from 'node:fs/promises';
@@ -64,8 +67,15 @@ function timings() {
   return t;
 }
 
-async function load(page, url) {
+// The game's page as an engine without service workers shows it: no worker
+// registered after the first frame, nothing kept for offline play.
+function takeWorkersAway() {
+  delete Navigator.prototype.serviceWorker;
+}
+
+async function load(page, url, worker) {
   await page.evaluateOnNewDocument(watchFirstFrame);
+  if (!worker) await page.evaluateOnNewDocument(takeWorkersAway);
   await page.goto(url);
   const ms = await page.evaluate(() => window.firstFrame);
   return { ms, marks: profile ? await page.evaluate(timings) : null };
@@ -73,17 +83,17 @@ async function load(page, url) {
 
 // A first visit: a fresh context with the cache off. A repeat visit: the
 // page once in a context, then again in a new tab of the same context.
-async function visit(env, url, repeat) {
+async function visit(env, url, repeat, worker = true) {
   const context = await env.browser.createBrowserContext();
   let page = await context.newPage();
   if (repeat) {
-    await load(page, url);
+    await load(page, url, worker);
     await page.close();
     page = await context.newPage();
   } else {
     await page.setCacheEnabled(false);
   }
-  const result = await load(page, url);
+  const result = await load(page, url, worker);
   await context.close();
   return result;
 }
@@ -95,7 +105,7 @@ const site = await serveSite(join(build, 'site'), { cacheable: true });
 const floor = await serveSite(join(build, 'bench/web/floor'), { cacheable: true });
 const bare = await serveSite(here, { cacheable: true });
 const pages = [['game', site.url], ['floor', floor.url], ['framed', floor.url + 'framed.html'],
-  ['bare', bare.url + 'bare.html']];
+  ['bare', bare.url + 'bare.html'], ['no worker', site.url]];
 const kinds = profile ? [false] : [false, true];
 const times = {};
 const marks = {};
@@ -108,7 +118,7 @@ for (let i = 0; i < runs; ++i)
     // Each round starts with the next page, so that none always comes first.
     for (let j = 0; j < pages.length; ++j) {
       const [name, url] = pages[(i + j) % pages.length];
-      const result = await visit(env, url, repeat);
+      const result = await visit(env, url, repeat, name !== 'no worker');
       times[name + repeat].push(result.ms);
       if (result.marks) (marks[name] ??= []).push(result.marks);
     }
@@ -118,14 +128,15 @@ for (const s of [site, floor, bare]) s.server.close();
 
 const line = (label, xs) => `  ${label.padEnd(12)} ${median(xs).toFixed(1).padStart(7)}   (fastest ${Math.min(...xs).toFixed(1)})`;
 for (const repeat of kinds) {
-  const [game, fl, framed, plain] = pages.map(([name]) => times[name + repeat]);
+  const [game, fl, framed, plain, alone] = pages.map(([name]) => times[name + repeat]);
   console.log(`first frame, ${repeat ? 'repeat visits (cached)' : 'first visits (cache off)'}, median of ${runs} loads each (ms from navigation start)`);
   console.log(line('game page', game));
   console.log(line('floor page', fl));
   console.log(line('framed floor', framed));
   console.log(line('bare page', plain));
+  console.log(line('no worker', alone));
   const ratio = (xs) => (median(game) / median(xs)).toFixed(2);
-  console.log(`  game/floor   ${ratio(fl)}   game/framed floor ${ratio(framed)}   game/bare ${ratio(plain)}`);
+  console.log(`  game/floor   ${ratio(fl)}   game/framed floor ${ratio(framed)}   game/bare ${ratio(plain)}   game/no worker ${ratio(alone)}`);
 }
 
 if (profile) {
@@ -146,14 +157,17 @@ if (profile) {
   process.exit(0);
 }
 
-console.log('downloaded by the game page, gzip -9:');
-let total = 0;
-let raw = 0;
+// The PNG icons, which only a browser that installs the site reads (and
+// the worker keeps), are counted apart from the rest.
+console.log('downloaded by the game page and its worker, gzip -9:');
+const sums = { all: [0, 0], icons: [0, 0] };
 for (const path of requested.sort()) {
   const bytes = await readFile(join(build, 'site', path === '/' ? 'index.html' : path));
   const zipped = gzipSync(bytes, { level: 9 }).length;
-  total += zipped;
-  raw += bytes.length;
-  console.log(`  ${path.padEnd(14)} ${String(bytes.length).padStart(8)} B  ${String(zipped).padStart(7)} B gzipped`);
+  const sum = sums[path.endsWith('.png') ? 'icons' : 'all'];
+  sum[0] += bytes.length;
+  sum[1] += zipped;
+  console.log(`  ${path.padEnd(22)} ${String(bytes.length).padStart(8)} B  ${String(zipped).padStart(7)} B gzipped`);
 }
-console.log(`  ${'all'.padEnd(14)} ${String(raw).padStart(8)} B  ${String(total).padStart(7)} B gzipped (${(total / 1024).toFixed(1)} KiB)`);
+for (const [name, [raw, total]] of [['all but PNG icons', sums.all], ['PNG icons', sums.icons]])
+  console.log(`  ${name.padEnd(22)} ${String(raw).padStart(8)} B  ${String(total).padStart(7)} B gzipped (${(total / 1024).toFixed(1)} KiB)`);

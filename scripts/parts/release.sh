@@ -40,16 +40,29 @@ fi
 [ "$(wc -l <"$checks/a-dist/SHA256SUMS")" -eq 4 ] || { echo "FAIL: SHA256SUMS does not name four files" >&2; exit 1; }
 echo "the two releases are the same: $names"
 
-# The site as HOSTING.txt describes it: its own policy in the page, and no
-# storage, cookie or worker anywhere in its code.
+# The site as HOSTING.txt describes it: its own policy in the page, no
+# cookie or storage anywhere in its code but the Cache Storage of its own
+# worker, worker.js, which the program registers and nothing else does.
 site=$checks/site
 unzip -q "$checks/a-dist"/dreloT-*-web.zip -d "$site"
-page=$(echo "$site"/*/site/index.html)
+code=$(echo "$site"/*/site)
+page=$code/index.html
 grep -q '<meta http-equiv="Content-Security-Policy" content="default-src '"'none'"'; ' "$page" ||
     { echo "FAIL: index.html carries no Content-Security-Policy that denies by default" >&2; exit 1; }
-if grep -l -E 'localStorage|sessionStorage|indexedDB|document\.cookie|caches\.open|serviceWorker' \
-    "$site"/*/site/*.js "$page"; then
+if grep -l -E 'localStorage|sessionStorage|indexedDB|document\.cookie|cookieStore' "$code"/*.js "$page"; then
     echo "FAIL: the site's code reaches for storage on the visitor's machine (files above)" >&2
     exit 1
 fi
-echo "the site's page has its own policy and its code stores nothing"
+# Cache Storage only in the worker, under its one name.
+if grep -l -E '\bcaches\b|CacheStorage' "$code"/*.js "$page" | grep -v -x "$code/worker.js"; then
+    echo "FAIL: code other than worker.js reaches for Cache Storage (files above)" >&2
+    exit 1
+fi
+opened=$(grep -o -E 'caches\.(open|match)\([^)]*\)' "$code/worker.js" | sed -E 's/^caches\.(open\(name|match\([^,]*, \{ cacheName: name \})\)$/own/' | sort -u)
+[ "$opened" = own ] ||
+    { echo "FAIL: worker.js opens a cache other than its own: $opened" >&2; exit 1; }
+# One worker: the program registers worker.js, and no other code touches workers.
+registered=$(grep -o -h -E 'serviceWorker[a-zA-Z.]*\([^)]*\)' "$code"/*.js "$page" | tr '"' "'")
+[ "$registered" = "serviceWorker.register('worker.js')" ] ||
+    { echo "FAIL: the site's code does more with service workers than register worker.js: $registered" >&2; exit 1; }
+echo "the site's page has its own policy, and its code stores nothing but its own files in its worker's one cache"

@@ -27,6 +27,8 @@ inline constexpr TColor clBlue = RGB(0, 0, 255);
 inline constexpr TColor clFuchsia = RGB(255, 0, 255);
 inline constexpr TColor clAqua = RGB(0, 255, 255);
 inline constexpr TColor clWhite = RGB(255, 255, 255);
+inline constexpr TColor clNavy = RGB(0, 0, 128);
+inline constexpr TColor clTeal = RGB(0, 128, 128);
 
 // System colours, fixed to the classic desktop scheme the game was drawn for,
 // so that the panel and the board look the same under every desktop theme.

@@ -312,10 +312,24 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  drelot_page_started__deps: ['$DrelotPage'],
+  drelot_page_started__deps: ['$DrelotPage', '$drelotKeepFiles'],
   drelot_page_started: function () {
     DrelotPage.starting = false;
     DrelotPage.fitAll();
+    drelotKeepFiles();
+  },
+
+  // The worker that keeps the program's files for play without a network
+  // (worker.js), registered once the first frame is out so that it never
+  // slows it. An engine without workers, or a page from a file, plays
+  // without one; a failed registration only means no offline play.
+  $drelotKeepFiles: function () {
+    if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
+    requestAnimationFrame(function () {
+      setTimeout(function () {
+        navigator.serviceWorker.register('worker.js').catch(function () {});
+      }, 0);
+    });
   },
 
   drelot_page_title: function (title) {

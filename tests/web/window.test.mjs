@@ -1,7 +1,10 @@
 // The first window at each level, the page around it, and what it keeps.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { FaceSmile, Game, allCovered, needs, siteFiles, startBrowser, until, RIGHT, LEFT } from './support/game.mjs';
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { FaceSmile, Game, allCovered, appFiles, build, engineId, needs, siteFiles, startBrowser, until, RIGHT, LEFT }
+  from './support/game.mjs';
 
 let env;
 before(async () => { env = await startBrowser(); });
@@ -158,18 +161,32 @@ async function playSome(game) {
   await game.lookUntil((l) => l.board[5][5] !== '#');
 }
 
-test('the page keeps nothing after a game', async () => {
+// The worker and its one cache of the site's files, where the engine runs
+// workers for the page; nothing at all where it does not.
+test('the page keeps nothing after a game but its own files, in its worker\'s one cache', async () => {
   const game = await Game.open(env);
   await playSome(game);
+  const worker = await game.activeWorker();
   const kept = await game.evaluate(async () => ({
     cookie: document.cookie,
     local: localStorage.length,
     session: sessionStorage.length,
     databases: (await indexedDB.databases()).map((d) => d.name),
-    worker: !!(await navigator.serviceWorker.getRegistration()),
-    caches: await caches.keys(),
   }));
-  assert.deepEqual(kept, { cookie: '', local: 0, session: 0, databases: [], worker: false, caches: [] });
+  assert.deepEqual(kept, { cookie: '', local: 0, session: 0, databases: [] });
+  // The cache's name is the copy's address and the release that worker.js was written with.
+  const release = /var release = '(\w+)'/.exec(await readFile(join(build, 'site/worker.js'), 'utf8'))[1];
+  const own = worker ? { worker: '/worker.js', caches: { [`DreloT ${env.site.url} ${release}`]: [...siteFiles, ...appFiles].sort() } }
+    : { worker: null, caches: {} };
+  assert.deepEqual({ worker, caches: await game.cached() }, own);
+  if (engineId === 'chromium') {
+    // What the browser counts as the origin's storage: the worker and its cache, nothing else.
+    const cdp = await game.page.createCDPSession();
+    const { usageBreakdown } = await cdp.send('Storage.getUsageAndQuota', { origin: new URL(env.site.url).origin });
+    assert.deepEqual(usageBreakdown.filter((u) => u.usage > 0).map((u) => u.storageType).sort(),
+                     ['cache_storage', 'service_workers']);
+    await cdp.detach();
+  }
   await game.assertQuiet();
   await game.close();
 });
@@ -179,7 +196,11 @@ test('the page asks only for its own files', needs('requests'), async () => {
   await playSome(game);
   const origin = env.site.url;
   assert.deepEqual(game.requests.filter((u) => !u.startsWith(origin)), []);
-  assert.deepEqual([...new Set(game.requests.map((u) => '/' + u.slice(origin.length)))].sort(), [...siteFiles].sort());
+  // The program's files, and none but the site's own: a browser may also
+  // read what an installed app is shown with (Firefox the touch icon).
+  const asked = new Set(game.requests.map((u) => '/' + u.slice(origin.length)));
+  assert.deepEqual([...asked].filter((f) => !siteFiles.includes(f) && !appFiles.includes(f)), []);
+  assert.deepEqual(siteFiles.filter((f) => !asked.has(f)), []);
   await game.assertQuiet();
   await game.close();
 });

@@ -2,6 +2,7 @@
 // the same reading of the client area against the sprite sheets, and the
 // same rules of a lost board, as the desktop's end-to-end tests use.
 
+#include "resources/Sprites.h"
 #include "support/ClientReader.h"
 #include "window/AboutBox.h"
 
@@ -29,6 +30,17 @@ std::string list(const std::vector<std::string>& items)
 
 std::string result;
 std::vector<unsigned char> pixels;
+
+const unsigned char* rgba(const TBitmap& picture)
+{
+    pixels.clear();
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const TColor c = picture.Pixel(x, y);
+            pixels.insert(pixels.end(), {c.r, c.g, c.b, 255});
+        }
+    return pixels.data();
+}
 
 }  // namespace
 
@@ -75,13 +87,12 @@ EMSCRIPTEN_KEEPALIVE const char* drelot_loss_rule_breaks(const char* board, cons
 EMSCRIPTEN_KEEPALIVE const unsigned char* drelot_about_box_picture()
 {
     TAboutBox box(nullptr);
-    const TBitmap& picture = box.ClientPicture();
-    pixels.clear();
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x) {
-            const TColor c = picture.Pixel(x, y);
-            pixels.insert(pixels.end(), {c.r, c.g, c.b, 255});
-        }
-    return pixels.data();
+    return rgba(box.ClientPicture());
+}
+
+// The program's icon: RGBA rows, 32 x 32.
+EMSCRIPTEN_KEEPALIVE const unsigned char* drelot_program_icon()
+{
+    return rgba(ProgramIcon());
 }
 }

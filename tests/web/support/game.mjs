@@ -60,6 +60,10 @@ export const CellSize = 16;
 
 // What the page must ask for: its own files and nothing else.
 export const siteFiles = ['/', '/dreloT.js', '/dreloT.wasm', '/dreloT.ico'];
+// What else the site holds: what makes it an app (the manifest, its icons),
+// kept with the page's files by its worker for play without a network.
+export const appFiles = ['/dreloT.webmanifest', '/dreloT-192.png', '/dreloT-512.png', '/dreloT-maskable.png',
+  '/apple-touch-icon.png'];
 
 // A hang fails the step that hangs, fast, instead of the whole run.
 const protocolTimeout = 15000;
@@ -134,8 +138,11 @@ export async function until(read, condition, timeout = 5000) {
 // A page in Chromium or Firefox: a browser context of its own (no shared
 // storage), every console message, page error and request written down.
 class PuppeteerTab {
-  static async open(env, { width = 800, height = 600, deviceScaleFactor = 1, hasTouch = false, isMobile = false }) {
-    const context = await env.browser.createBrowserContext();
+  static async open(env, { width = 800, height = 600, deviceScaleFactor = 1, hasTouch = false, isMobile = false,
+                           profile = false }) {
+    // `profile`: the browser's own context, which Chromium lets install a
+    // site, where it takes a fresh one for incognito.
+    const context = profile ? env.browser.defaultBrowserContext() : await env.browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({ width, height, deviceScaleFactor, hasTouch, isMobile });
     return new PuppeteerTab(env, context, page);
@@ -180,7 +187,7 @@ class PuppeteerTab {
     return url;
   }
 
-  close() { return this.context.close(); }
+  close() { return this.context === this.env.browser.defaultBrowserContext() ? this.page.close() : this.context.close(); }
 }
 
 // A page in WebKit: a MiniBrowser of its own (a tab it does not show takes
@@ -264,11 +271,28 @@ export class Game {
   static async open(env, options = {}) {
     const tab = await (engineId === 'webkit' ? WebDriverTab : PuppeteerTab).open(env, options);
     const game = new Game(env, tab);
-    await tab.goto(env.site.url);
-    await game.waitFor('#drelot-canvas-0');
-    await tab.messages();
-    await game.lookUntil((l) => l.board.length > 0 && l.counter !== '???');
+    await game.load(options.url ?? env.site.url);
     return game;
+  }
+
+  // Goes to the game's address (the site's, or another copy's) and waits
+  // for its first picture: a reload when it is where the tab already is.
+  async load(url) {
+    await this.tab.goto(url);
+    await this.waitFor('#drelot-canvas-0');
+    await this.tab.messages();
+    await this.lookUntil((l) => l.board.length > 0 && l.counter !== '???');
+  }
+
+  // Closes the tab for a new one in the same browser context, where the
+  // game is then loaded (Chromium and Firefox): no page of the old one is
+  // left, not even in the back-forward cache.
+  async newTabInContext() {
+    const page = await this.context.newPage();
+    await page.setViewport(this.page.viewport());
+    await this.page.close();
+    this.tab = new PuppeteerTab(this.env, this.context, page);
+    this.page = page;
   }
 
   constructor(env, tab) {
@@ -301,6 +325,26 @@ export class Game {
   async touch(type, points) {
     this.cdp ??= this.page.createCDPSession();
     return (await this.cdp).send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  }
+
+  // The path of the page's worker once it is active, or null where the
+  // engine runs none for the page: a registration that never comes is
+  // given 10 s.
+  activeWorker() {
+    return this.evaluate(() => {
+      const ready = navigator.serviceWorker?.ready.then((r) => new URL(r.active.scriptURL).pathname);
+      return Promise.race([ready, new Promise((done) => setTimeout(() => done(null), 10000))]);
+    });
+  }
+
+  // The origin's caches: each one's name and the paths it holds, sorted.
+  cached() {
+    return this.evaluate(async () => {
+      const kept = {};
+      for (const name of await caches.keys())
+        kept[name] = (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname).sort();
+      return kept;
+    });
   }
 
   async waitFor(selector, timeout = 5000) {
@@ -479,6 +523,11 @@ export function lossRuleBreaks(board, pressed, mines) {
 // The about box's picture as the core paints it, RGBA.
 export function aboutBoxPicture() {
   return Buffer.from(reader.HEAPU8.subarray(reader._drelot_about_box_picture()).subarray(0, 295 * 182 * 4));
+}
+
+// The program's icon as the core draws it, RGBA, 32 x 32.
+export function programIcon() {
+  return Buffer.from(reader.HEAPU8.subarray(reader._drelot_program_icon()).subarray(0, 32 * 32 * 4));
 }
 
 export const allCovered = (l) => l.board.length > 0 && l.board.every((row) => /^#+$/.test(row));
