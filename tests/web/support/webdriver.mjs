@@ -3,9 +3,21 @@
 // Only the few commands the suite needs.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { existsSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:net';
+import { join } from 'node:path';
 
-const miniBrowser = process.env.DRELOT_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+// WebKitGTK keeps its MiniBrowser in the library folder of the machine's
+// architecture: whichever of those folders has one.
+export function findMiniBrowser(libs = '/usr/lib') {
+  if (process.env.DRELOT_MINIBROWSER) return process.env.DRELOT_MINIBROWSER;
+  const found = readdirSync(libs).filter((d) => d.endsWith('-linux-gnu') || d.endsWith('-linux-gnueabihf'))
+    .flatMap((d) => ['webkit2gtk-4.1', 'webkit2gtk-4.0', 'webkitgtk-6.0'].map((w) => join(libs, d, w, 'MiniBrowser')))
+    .find((path) => existsSync(path));
+  if (!found) throw new Error(`no WebKitGTK MiniBrowser under ${libs}/*/ (DRELOT_MINIBROWSER names one)`);
+  return found;
+}
+
 const driverProgram = process.env.DRELOT_WEBKITWEBDRIVER || '/usr/bin/WebKitWebDriver';
 
 // A server that never answers fails the command, fast, instead of the run.
@@ -132,11 +144,13 @@ export class WebDriverSession {
 }
 
 // The driver on its own X server; newSession() starts a MiniBrowser, which
-// ends with its session.
-export async function startWebKit() {
+// ends with its session. The driver must say it is ready within `ready` ms,
+// whether it does not answer at all or keeps answering that it is not.
+export async function startWebKit({ driver: program = driverProgram, ready = 20000 } = {}) {
+  const miniBrowser = findMiniBrowser();
   const x = await startXServer();
   const port = await freePort();
-  const driver = spawn(driverProgram, [`--port=${port}`], {
+  const driver = spawn(program, [`--port=${port}`], {
     stdio: ['ignore', 'ignore', 'inherit'], env: { ...process.env, DISPLAY: x.display },
   });
   const base = `http://127.0.0.1:${port}`;
@@ -144,18 +158,19 @@ export async function startWebKit() {
     driver.kill();
     x.server.kill();
   };
-  const end = Date.now() + 20000;
-  for (;;) {
+  const end = Date.now() + ready;
+  for (let last = 'no answer';; await new Promise((done) => setTimeout(done, 100))) {
     try {
       const status = await (await fetch(`${base}/status`, { signal: AbortSignal.timeout(2000) })).json();
       if (status.value.ready) break;
+      last = `not ready: ${JSON.stringify(status.value)}`;
     } catch (e) {
-      if (Date.now() > end) {
-        stop();
-        throw new Error(`WebKitWebDriver did not answer on ${base}: ${e.message}`);
-      }
+      last = e.message;
     }
-    await new Promise((done) => setTimeout(done, 100));
+    if (Date.now() > end) {
+      stop();
+      throw new Error(`WebKitWebDriver was not ready on ${base} in ${ready} ms (${last})`);
+    }
   }
   const sessions = new Set();
   return {
