@@ -86,20 +86,27 @@ async function launchPuppeteer() {
   }
 }
 
+// The site, and its twin built with emscripten's assertions (`checkedSite`,
+// which Game.open takes with { checked: true }).
 export async function startBrowser() {
   const site = await serveSite(join(build, 'site'));
+  const checkedSite = await serveSite(join(build, 'site-checked'));
+  const stopServing = () => {
+    site.server.close();
+    checkedSite.server.close();
+  };
   if (engineId === 'webkit') {
     try {
       const webkit = await startWebKit();
       return {
-        engine, site, webkit,
+        engine, site, checkedSite, webkit,
         async close() {
           await webkit.close();
-          site.server.close();
+          stopServing();
         },
       };
     } catch (e) {
-      site.server.close();
+      stopServing();
       throw e;
     }
   }
@@ -108,9 +115,10 @@ export async function startBrowser() {
     engine,
     browser,
     site,
+    checkedSite,
     async close() {
       await browser.close();
-      site.server.close();
+      stopServing();
       await rm(profile, { recursive: true, force: true });
     },
   };
@@ -261,10 +269,10 @@ class WebDriverTab {
 // One page of the game, fresh, in the run's engine. Points are the page's
 // CSS pixels, as point() and cellPoint() give them.
 export class Game {
-  static async open(env, options = {}) {
+  static async open(env, { checked = false, ...options } = {}) {
     const tab = await (engineId === 'webkit' ? WebDriverTab : PuppeteerTab).open(env, options);
     const game = new Game(env, tab);
-    await tab.goto(env.site.url);
+    await tab.goto((checked ? env.checkedSite : env.site).url);
     await game.waitFor('#drelot-canvas-0');
     await tab.messages();
     await game.lookUntil((l) => l.board.length > 0 && l.counter !== '???');
@@ -306,7 +314,10 @@ export class Game {
   async waitFor(selector, timeout = 5000) {
     // A page on its way to another document has nothing to ask yet.
     const found = await until(() => this.exists(selector).catch(() => false), (f) => f, timeout);
-    assert.ok(found, `no ${selector} on the page`);
+    if (found) return;
+    // What the page wrote tells why, a trap of the program most of all.
+    const written = await this.tab.messages().catch(() => []);
+    assert.fail(`no ${selector} on the page${written.length ? `; the page wrote:\n  ${written.join('\n  ')}` : ''}`);
   }
 
   exists(selector) {
