@@ -23,16 +23,18 @@ const reader = await createRequire(import.meta.url)(join(build, 'tests/web/pictu
 // The engines, and what each one's protocol lets a test do beyond the
 // shared surface: the core play paths and the about box run in all three.
 const engines = {
-  chromium: { name: 'Chromium', protocol: 'the DevTools protocol',
-              touch: true, touchPoints: true, touchMade: true, deviceScale: true, requests: true },
-  firefox: { name: 'Firefox ESR', protocol: 'WebDriver BiDi',
-             touch: true, touchPoints: false, touchMade: false, deviceScale: true, requests: true },
-  webkit: { name: 'WebKit (WebKitGTK MiniBrowser)', protocol: 'W3C WebDriver',
-            touch: false, touchPoints: false, touchMade: false, deviceScale: false, requests: false },
+  chromium: { name: 'Chromium', protocol: 'the DevTools protocol', touch: true, fingers: true,
+              touchPoints: true, touchMade: true, deviceScale: true, requests: true },
+  firefox: { name: 'Firefox ESR', protocol: 'WebDriver BiDi', touch: true, fingers: true,
+             touchPoints: false, touchMade: false, deviceScale: true, requests: true },
+  // Its touch actions reach the page as a mouse's.
+  webkit: { name: 'WebKit (WebKitGTK MiniBrowser)', protocol: 'W3C WebDriver', touch: false, fingers: false,
+            touchPoints: false, touchMade: false, deviceScale: false, requests: false },
 };
 const features = {
   touch: 'touch input',
-  touchPoints: 'touch points moved one by one (two fingers)',
+  fingers: 'fingers that land and lift one by one (two fingers)',
+  touchPoints: 'touch points of the DevTools protocol (two fingers moved one by one)',
   touchMade: 'touch events made in the page (the page has no Touch constructor)',
   deviceScale: 'device pixel ratio set by the test',
   requests: 'record of the requests the page makes',
@@ -309,6 +311,36 @@ export class Game {
   async touch(type, points) {
     this.cdp ??= this.page.createCDPSession();
     return (await this.cdp).send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  }
+
+  // Fingers by number, anywhere on the page: land({ 1: p, 2: q }) puts
+  // them down at those points, lift([1, 2]) lifts them, the fingers of one
+  // call together (needs('fingers')). Chromium makes an event of each
+  // finger even then; Firefox makes one of them all.
+  async land(fingers) {
+    this.fingersDown ??= new Map();
+    for (const [id, p] of Object.entries(fingers)) this.fingersDown.set(+id, { x: p.x, y: p.y, id: +id });
+    if (engineId !== 'firefox') return this.touch('touchStart', [...this.fingersDown.values()]);
+    return this.fingerActions(Object.keys(fingers), (p) => [{ type: 'pointerMove', x: Math.round(p.x),
+      y: Math.round(p.y) }, { type: 'pointerDown', button: 0 }]);
+  }
+
+  async lift(ids) {
+    const lifted = ids.map((id) => this.fingersDown.get(id));
+    for (const id of ids) this.fingersDown.delete(id);
+    // The protocol lifts every finger that an event leaves out.
+    if (engineId !== 'firefox')
+      return this.touch(this.fingersDown.size ? 'touchMove' : 'touchEnd', [...this.fingersDown.values()]);
+    return this.fingerActions(lifted.map((p) => p.id), () => [{ type: 'pointerUp', button: 0 }]);
+  }
+
+  // Firefox: one WebDriver BiDi command, a touch source for each finger,
+  // through the browsing context of the puppeteer pinned in package-lock.
+  fingerActions(ids, actions) {
+    return this.page.mainFrame().browsingContext.performActions(ids.map((id) => ({
+      type: 'pointer', id: `drelot-finger-${id}`, parameters: { pointerType: 'touch' },
+      actions: actions(this.fingersDown.get(+id)),
+    })));
   }
 
   async waitFor(selector, timeout = 5000) {
