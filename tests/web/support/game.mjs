@@ -24,12 +24,12 @@ const reader = await createRequire(import.meta.url)(join(build, 'tests/web/pictu
 // shared surface: the core play paths and the about box run in all three.
 const engines = {
   chromium: { name: 'Chromium', protocol: 'the DevTools protocol', touch: true, fingers: true,
-              touchPoints: true, touchMade: true, deviceScale: true, requests: true },
+              touchPoints: true, touchMade: true, deviceScale: true, ratioAlone: false, requests: true },
   firefox: { name: 'Firefox ESR', protocol: 'WebDriver BiDi', touch: true, fingers: true,
-             touchPoints: false, touchMade: false, deviceScale: true, requests: true },
+             touchPoints: false, touchMade: false, deviceScale: true, ratioAlone: true, requests: true },
   // Its touch actions reach the page as a mouse's.
   webkit: { name: 'WebKit (WebKitGTK MiniBrowser)', protocol: 'W3C WebDriver', touch: false, fingers: false,
-            touchPoints: false, touchMade: false, deviceScale: false, requests: false },
+            touchPoints: false, touchMade: false, deviceScale: false, ratioAlone: false, requests: false },
 };
 const features = {
   touch: 'touch input',
@@ -37,6 +37,9 @@ const features = {
   touchPoints: 'touch points of the DevTools protocol (two fingers moved one by one)',
   touchMade: 'touch events made in the page (the page has no Touch constructor)',
   deviceScale: 'device pixel ratio set by the test',
+  // Headless Chromium's emulated ratio, set alone, fires neither the ratio's
+  // media query nor a resize, nor a ResizeObserver on device pixels.
+  ratioAlone: 'device pixel ratio changed alone, told to the page',
   requests: 'record of the requests the page makes',
 };
 export const engineId = process.env.DRELOT_ENGINE || 'chromium';
