@@ -107,6 +107,12 @@ test('keyboard: Alt and the access keys, the arrows, Escape, and F2', async () =
   await game.release(LEFT);
   assert.ok(allCovered(shown), shown.board.join('\n'));
   assert.equal(shown.counter, '040');
+  // The release ends the old game's press: in the new game it opens nothing
+  // and starts no clock (it only sets the face by the face's rule).
+  await sleep(1200);
+  const released = await game.look();
+  assert.ok(allCovered(released), `the release opened a cell:\n${released.board.join('\n')}`);
+  assert.deepEqual([released.counter, released.clock], ['040', '0000']);
   await game.assertQuiet();
   await game.close();
 });

@@ -194,14 +194,23 @@ test('a change of the device pixel ratio alone is followed without a reload, wit
     await game.close();
   });
 
-test('a hidden main window is not on the page', async () => {
+// The host's own hiding and showing of the main window, which its form's
+// Hide and Show call (the game itself never hides it): hidden, it takes no
+// room on the page; shown again, it stands where it stood, sharp, and plays.
+test('a main window hidden by the host is not on the page; shown again, it stands as before', async () => {
   const game = await Game.open(env);
-  const shown = await game.evaluate(() => {
+  const before = await game.box('#drelot-window-0');
+  const hidden = await game.evaluate(() => {
+    _drelot_window_show(0, 0);
     const w = document.getElementById('drelot-window-0');
-    w.hidden = true;
     return [getComputedStyle(w).display, w.getClientRects().length];
   });
-  assert.deepEqual(shown, ['none', 0]);
+  assert.deepEqual(hidden, ['none', 0]);
+  await game.evaluate(() => _drelot_window_show(0, 1));
+  assert.deepEqual(await game.box('#drelot-window-0'), before);
+  await assertSharp(game, 0, 1, 1);
+  await game.click(RIGHT, 1, 1);
+  assert.equal((await game.lookUntil((l) => l.board[1][1] === 'F')).board[1][1], 'F');
   await game.assertQuiet();
   await game.close();
 });
