@@ -176,6 +176,7 @@ class PuppeteerTab {
   keyDown(key) { return this.page.keyboard.down(key); }
   keyUp(key) { return this.page.keyboard.up(key); }
   press(key) { return this.page.keyboard.press(key); }
+  doubleClick(x, y, button) { return this.page.mouse.click(x, y, { button, count: 2 }); }
   async messages() { return this.seen; }
   async screenshot() { return Buffer.from(await this.page.screenshot({ type: 'png', encoding: 'binary' })); }
 
@@ -191,6 +192,13 @@ class PuppeteerTab {
     const tab = await target.page();
     if (tab) await tab.close();
     return url;
+  }
+
+  // Closes the tabs that the page opened; how many.
+  async closeOthers() {
+    const others = (await this.context.pages()).filter((p) => p !== this.page);
+    await Promise.all(others.map((p) => p.close().catch(() => {})));
+    return others.length;
   }
 
   close() { return this.context.close(); }
@@ -227,6 +235,7 @@ class WebDriverTab {
   keyDown(key) { return this.session.keyDown(key); }
   keyUp(key) { return this.session.keyUp(key); }
   press(key) { return this.session.press(key); }
+  doubleClick(x, y, button) { return this.session.doubleClick(x, y, button); }
   async screenshot() { return Buffer.from(await this.session.send('GET', '/screenshot'), 'base64'); }
 
   // What the page wrote since the last look; a page that has no record yet
@@ -263,6 +272,16 @@ class WebDriverTab {
     await this.session.send('DELETE', '/window');
     await this.session.send('POST', '/window', { handle: this.handle });
     return url;
+  }
+
+  async closeOthers() {
+    const others = (await this.session.send('GET', '/window/handles')).filter((h) => h !== this.handle);
+    for (const handle of others) {
+      await this.session.send('POST', '/window', { handle });
+      await this.session.send('DELETE', '/window');
+    }
+    if (others.length) await this.session.send('POST', '/window', { handle: this.handle });
+    return others.length;
   }
 
   async close() {
@@ -317,8 +336,8 @@ export class Game {
   }
 
   // Fingers by number, anywhere on the page: land({ 1: p, 2: q }) puts
-  // them down at those points, lift([1, 2]) lifts them, the fingers of one
-  // call together (needs('fingers')). Chromium makes an event of each
+  // them down at those points, slide({ 1: p }) moves them, lift([1, 2])
+  // lifts them, the fingers of one call together (needs('fingers')). Chromium makes an event of each
   // finger even then; Firefox makes one of them all.
   async land(fingers) {
     this.fingersDown ??= new Map();
@@ -326,6 +345,13 @@ export class Game {
     if (engineId !== 'firefox') return this.touch('touchStart', [...this.fingersDown.values()]);
     return this.fingerActions(Object.keys(fingers), (p) => [{ type: 'pointerMove', x: Math.round(p.x),
       y: Math.round(p.y) }, { type: 'pointerDown', button: 0 }]);
+  }
+
+  async slide(fingers) {
+    for (const [id, p] of Object.entries(fingers)) Object.assign(this.fingersDown.get(+id), { x: p.x, y: p.y });
+    if (engineId !== 'firefox') return this.touch('touchMove', [...this.fingersDown.values()]);
+    return this.fingerActions(Object.keys(fingers), (p) => [{ type: 'pointerMove', x: Math.round(p.x),
+      y: Math.round(p.y) }]);
   }
 
   async lift(ids) {

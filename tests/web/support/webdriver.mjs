@@ -125,6 +125,13 @@ export class WebDriverSession {
     return this.mouse([{ type: 'pointerUp', button: buttons[button] }]);
   }
 
+  // Two clicks in one command, close enough for a double click.
+  doubleClick(x, y, button) {
+    const click = [{ type: 'pointerDown', button: buttons[button] }, { type: 'pointerUp', button: buttons[button] }];
+    return this.mouse([{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
+      ...click, ...click]);
+  }
+
   keys(...actions) {
     return this.actions({ type: 'key', id: 'keyboard', actions });
   }
