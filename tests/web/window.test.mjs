@@ -194,9 +194,12 @@ test('a change of the device pixel ratio alone is followed without a reload, wit
     await game.close();
   });
 
-// The host's own hiding and showing of the main window, which its form's
-// Hide and Show call (the game itself never hides it): hidden, it takes no
-// room on the page; shown again, it stands where it stood, sharp, and plays.
+// The host's own hiding and showing of the main window, the page's side of
+// its form's Hide and Show (the game itself never hides it): hidden, it
+// takes no room on the page; shown again, it stands where it stood and
+// plays, and its next picture is sharp on the screen. (The form's Show
+// paints the whole picture too; WebKit shows a canvas that came back from
+// display: none blank until it is painted.)
 test('a main window hidden by the host is not on the page; shown again, it stands as before', async () => {
   const game = await Game.open(env);
   const before = await game.box('#drelot-window-0');
@@ -208,9 +211,11 @@ test('a main window hidden by the host is not on the page; shown again, it stand
   assert.deepEqual(hidden, ['none', 0]);
   await game.evaluate(() => _drelot_window_show(0, 1));
   assert.deepEqual(await game.box('#drelot-window-0'), before);
-  await assertSharp(game, 0, 1, 1);
   await game.click(RIGHT, 1, 1);
   assert.equal((await game.lookUntil((l) => l.board[1][1] === 'F')).board[1][1], 'F');
+  await game.key('F2');
+  await game.lookUntil(allCovered);
+  await assertSharp(game, 0, 1, 1);
   await game.assertQuiet();
   await game.close();
 });

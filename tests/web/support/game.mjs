@@ -212,6 +212,8 @@ class WebDriverTab {
   static async open(env, { width = 800, height = 600, deviceScaleFactor = 1, hasTouch = false }) {
     assert.ok(width === 800 && height === 600 && deviceScaleFactor === 1 && !hasTouch,
               'WebKit here takes no viewport size, device pixel ratio or touch from a test');
+    // A test that failed leaves its session open; it would refuse this one.
+    await env.webkit.endSessions();
     const session = await env.webkit.newSession();
     return new WebDriverTab(env, session, await session.send('GET', '/window'));
   }

@@ -196,9 +196,14 @@ export async function startWebKit({ driver: program = driverProgram, ready = 200
       sessions.add(session);
       return session;
     },
-    // Ends the sessions that a failed test left open, then the driver.
-    async close() {
+    // Ends the sessions that a failed test left open: the driver runs one
+    // at a time.
+    async endSessions() {
       await Promise.all([...sessions].map((s) => s.send('DELETE', '').catch(() => {})));
+      sessions.clear();
+    },
+    async close() {
+      await this.endSessions();
       stop();
     },
   };
