@@ -1,8 +1,9 @@
 // Serves a folder of static files on 127.0.0.1 at a free port: the browser
 // site for `scripts/play web` and for the browser tests. Nothing but GET and
-// HEAD of the files in the folder.
+// HEAD of the files in the folder: a file is served only if its real path,
+// links followed, lies inside the folder's real path.
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, realpath } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -19,8 +20,8 @@ const types = {
 // Resolves to { server, url, requests }; requests lists every path asked for.
 // Nothing is kept by the browser, unless `cacheable` (the page-load
 // benchmark's repeat visits) lets it keep the files for an hour.
-export function serveSite(dir, { cacheable = false } = {}) {
-  const root = resolve(dir);
+export async function serveSite(dir, { cacheable = false } = {}) {
+  const root = await realpath(resolve(dir));
   const requests = [];
   const server = createServer(async (req, res) => {
     let path;
@@ -38,7 +39,10 @@ export function serveSite(dir, { cacheable = false } = {}) {
       return;
     }
     try {
-      const body = await readFile(file);
+      // A link may lead out of the folder; what it leads to is checked.
+      const real = await realpath(file);
+      if (!real.startsWith(root + sep)) throw new Error('outside the folder');
+      const body = await readFile(real);
       res.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
                            'Cache-Control': cacheable ? 'max-age=3600' : 'no-store' });
       res.end(req.method === 'HEAD' ? undefined : body);

@@ -1,8 +1,9 @@
 # The random-input tests alone, one for each host, each running for
 # DRELOT_MONKEY_SECONDS (`scripts/test monkey 600`; 60 by default): the Qt
 # program of the asan build, the Windows program under Wine, and the browser
-# build in Chromium. The asan, windows and web parts run the same tests for
-# 60 s among their others. All three run even when one fails.
+# build in Chromium, Firefox and WebKit. The asan and windows parts run the
+# same tests for 60 s among their others, the web part for 20 s in each
+# engine. All run even when one fails.
 drelot_install_missing "${drelot_test_packages[@]}" clang-14 'libclang-rt-14-dev|libclang-common-14-dev' \
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 "${drelot_web_packages[@]}"
 command -v npm >/dev/null || drelot_install_missing npm
@@ -22,7 +23,10 @@ cmake --build --preset windows-e2e
 ctest --preset windows-e2e -L monkey --no-tests=error || monkey_failed+=(windows)
 cmake --preset web
 cmake --build --preset web --target dreloT_site picture_reader
-(cd tests/web && npm ci --no-audit --no-fund && node --test monkey.test.mjs) || monkey_failed+=(web)
+(cd tests/web && npm ci --no-audit --no-fund) || monkey_failed+=(web)
+for engine in chromium firefox webkit; do
+    (cd tests/web && DRELOT_ENGINE=$engine node --test monkey.test.mjs) || monkey_failed+=("web in $engine")
+done
 if [ ${#monkey_failed[@]} -gt 0 ]; then
     echo "scripts/test: the random-input tests failed for: ${monkey_failed[*]}" >&2
     exit 1

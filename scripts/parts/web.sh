@@ -10,10 +10,13 @@ cmake --build --preset web
 ctest --preset web -j2
 (cd tests/web && npm ci --no-audit --no-fund)
 # Every engine runs, even after one has failed, so that one run tells all.
+# The random-input test runs in each for 20 s: a minute in all, as before in
+# one (`scripts/test monkey SECONDS` runs it longer, alone).
 drelot_failed_engines=()
 for engine in chromium firefox webkit; do
     echo "--- the browser suite in $engine"
-    (cd tests/web && DRELOT_ENGINE=$engine node --test) || drelot_failed_engines+=("$engine")
+    (cd tests/web && DRELOT_ENGINE=$engine DRELOT_MONKEY_SECONDS=${DRELOT_MONKEY_SECONDS:-20} node --test) ||
+        drelot_failed_engines+=("$engine")
 done
 if [ ${#drelot_failed_engines[@]} -gt 0 ]; then
     echo "the browser suite failed in: ${drelot_failed_engines[*]}" >&2

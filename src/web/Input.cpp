@@ -7,7 +7,6 @@
 #include <emscripten/html5.h>
 #include <cstdlib>
 #include <optional>
-#include <string>
 
 namespace {
 
@@ -159,12 +158,14 @@ bool allLifted(const EmscriptenTouchEvent& e)
     return true;
 }
 
+// Touches are heard on the whole page, so that a second finger ends the
+// board finger's tap or long press wherever it lands, before or after that
+// one, and the last finger's lift anywhere starts the next touch afresh.
 // The page, not this, cancels the browser's own handling of a touch's end
 // (page.js): only it can tell whether the browser still lets it. The rest of
 // a touch goes on to the browser, which zooms under two fingers.
-EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data)
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*)
 {
-    const int id = static_cast<FormWindow*>(data)->id();
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
         // A second finger ends the first one's tap or long press.
         if (touch.window >= 0) {
@@ -174,7 +175,10 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data)
         }
         int count = 0;
         const EmscriptenTouchPoint* p = landed(*e, count);
-        if (!p)
+        int x = 0;
+        int y = 0;
+        const int id = p ? drelot_window_at(p->clientX, p->clientY, &x, &y) : -1;
+        if (id < 0)
             return EM_FALSE;
         // Fingers that land together are no tap, as a second finger is not;
         // nor is one that lands while another is down elsewhere on the page.
@@ -216,15 +220,10 @@ void start()
     emscripten_set_mousedown_callback(page, nullptr, EM_FALSE, onMouse);
     emscripten_set_mouseup_callback(page, nullptr, EM_FALSE, onMouse);
     emscripten_set_mousemove_callback(page, nullptr, EM_FALSE, onMove);
-}
-
-void watchTouch(FormWindow& window)
-{
-    const std::string canvas = "#drelot-canvas-" + std::to_string(window.id());
-    emscripten_set_touchstart_callback(canvas.c_str(), &window, EM_FALSE, onTouch);
-    emscripten_set_touchmove_callback(canvas.c_str(), &window, EM_FALSE, onTouch);
-    emscripten_set_touchend_callback(canvas.c_str(), &window, EM_FALSE, onTouch);
-    emscripten_set_touchcancel_callback(canvas.c_str(), &window, EM_FALSE, onTouch);
+    emscripten_set_touchstart_callback(page, nullptr, EM_FALSE, onTouch);
+    emscripten_set_touchmove_callback(page, nullptr, EM_FALSE, onTouch);
+    emscripten_set_touchend_callback(page, nullptr, EM_FALSE, onTouch);
+    emscripten_set_touchcancel_callback(page, nullptr, EM_FALSE, onTouch);
 }
 
 void stop()

@@ -31,10 +31,8 @@ std::unique_ptr<TFormHandle> WebHost::CreateFormHandle(TForm& form)
 {
     const int id = windows++;
     const bool dialog = form.BorderStyle == TBorderStyle::bsDialog;
-    const auto make = [&form, id, dialog] {
-        auto window = std::make_unique<FormWindow>(form, id, dialog);
-        Input::watchTouch(*window);
-        return window;
+    const auto make = [&form, id, dialog]() -> std::unique_ptr<TFormHandle> {
+        return std::make_unique<FormWindow>(form, id, dialog);
     };
     // A dialog's page elements wait for its first showing: the first frame
     // has only the main window to lay out.

@@ -100,9 +100,14 @@ mergeInto(LibraryManager.library, {
 
     // The size of the picture in device pixels changes with the ratio even
     // where its CSS size does not; engines without that box report CSS
-    // pixels, and the ratio's media query covers them.
+    // pixels, and the ratio's media query covers them. A refit resizes the
+    // very box observed, so it waits for the next frame: the observer then
+    // reports the new size there instead of looping in this one, which
+    // browsers report as an error.
     watch: function (w) {
-      var observer = new ResizeObserver(function () { DrelotPage.fit(w); });
+      var observer = new ResizeObserver(function () {
+        requestAnimationFrame(function () { DrelotPage.fit(w); });
+      });
       try {
         observer.observe(w.canvas, { box: 'device-pixel-content-box' });
       } catch (e) {

@@ -107,6 +107,12 @@ test('keyboard: Alt and the access keys, the arrows, Escape, and F2', async () =
   await game.release(LEFT);
   assert.ok(allCovered(shown), shown.board.join('\n'));
   assert.equal(shown.counter, '040');
+  // The release ends the old game's press: in the new game it opens nothing
+  // and starts no clock (it only sets the face by the face's rule).
+  await sleep(1200);
+  const released = await game.look();
+  assert.ok(allCovered(released), `the release opened a cell:\n${released.board.join('\n')}`);
+  assert.deepEqual([released.counter, released.clock], ['040', '0000']);
   await game.assertQuiet();
   await game.close();
 });
@@ -142,8 +148,12 @@ test('keys that are no shortcut do nothing, a quotation mark and F2 with a modif
   await game.close();
 });
 
-test('the about box: Escape leaves it open, Enter closes it, the clock counts on, the close button closes it', async () => {
-  const game = await Game.open(env);
+// Also on the site built with emscripten's assertions, where the modal wait
+// traps if Asyncify would unwind through a function it has not instrumented.
+for (const [site, checked] of [['', false], [', on the site built with assertions', true]])
+test(`the about box: Escape leaves it open, Enter closes it, the clock counts on, the close button closes it${site}`,
+  async () => {
+  const game = await Game.open(env, { checked });
   await game.click(RIGHT, 3, 3);  // the clock starts with a press
   // Its page elements are made when it is first shown, not at start-up.
   assert.equal(await game.exists('dialog'), false, 'the about box was made before its first showing');

@@ -228,6 +228,47 @@ test('a finger on the page beside the window, then one on the board: nothing ope
   await game.close();
 });
 
+// The board hears fingers anywhere on the page: a second one, beside the
+// window, before or after the board's, ends the board finger's tap and its
+// long press, whichever lifts first; and once all are up, the next touch is
+// a tap or a long press as ever. Each way, quick and held past a long press,
+// then a tap or a hold in turn on a fresh game.
+test('a finger on the board and one beside the window, in either order, lifted together or apart, neither open nor flag; a tap and a hold after them do',
+     needs('touch', 'fingers'), async () => {
+  const game = await Game.open(env, { hasTouch: true });
+  const box = await game.canvasBox();
+  const board = await game.cellPoint(2, 2);
+  const beside = { x: box.x + box.width + 150, y: board.y };
+  const lifts = { 'together': [[1, 2]], 'the board\'s first': [[1], [2]], 'the other first': [[2], [1]] };
+  const wrong = [];
+  let check = 0;
+  for (const [order, landing] of [['board, then beside', [1, 2]], ['beside, then board', [2, 1]]])
+    for (const [lifted, steps] of Object.entries(lifts))
+      for (const held of [100, 700]) {
+        const name = `${order}, lifted ${lifted}, after ${held} ms`;
+        await game.key('F2');
+        await game.lookUntil(allCovered);
+        for (const id of landing) await game.land({ [id]: id === 1 ? board : beside });
+        await sleep(held);
+        for (const ids of steps) await game.lift(ids);
+        await sleep(200);
+        let shown = await game.look();
+        if (!allCovered(shown)) wrong.push(`${name}: the fingers opened or marked a cell`);
+        // A tap, or a hold, on a cell of its own.
+        const tap = check++ % 2 === 0;
+        const [col, row] = tap ? [8, 1] : [5, 7];
+        await game.land({ 3: await game.cellPoint(col, row) });
+        await sleep(tap ? 50 : 700);
+        await game.lift([3]);
+        const done = tap ? (l) => !['#', 'F'].includes(l.board[row][col]) : (l) => l.board[row][col] === 'F';
+        shown = await game.lookUntil(done, 1500);
+        if (!done(shown)) wrong.push(`${name}: the ${tap ? 'tap' : 'hold'} after left ${shown.board[row][col]}`);
+      }
+  assert.deepEqual(wrong, []);
+  await game.assertQuiet();
+  await game.close();
+});
+
 test('a busy page gets one late tick for the periods it missed; the clock never runs ahead of time', async () => {
   const game = await Game.open(env);
   // The press's time and each reading's, by the page's own clock.

@@ -115,12 +115,21 @@ for (const [ratio, k] of scales)
       await game.close();
     });
 
+// Every error event the page fires from now on, ResizeObserver's loop
+// among them, which it reports as an event rather than an exception.
+const recordErrors = (game) => game.evaluate(() => {
+  window.drelotErrorEvents = [];
+  addEventListener('error', (e) => window.drelotErrorEvents.push(e.message || String(e.error)), true);
+});
+const errorEvents = (game) => game.evaluate(() => window.drelotErrorEvents);
+
 // Zoom changes the ratio and the viewport in CSS pixels together, set here
-// through puppeteer's viewport. Chromium's emulated ratio alone reaches no
-// page event (neither the resize nor the ratio's media query), so that path
-// is left to the engines' own zoom.
-test('zoom while the page is open is followed without a reload, in both windows', needs('deviceScale'), async () => {
+// through puppeteer's viewport; the resize alone would follow it. The ratio
+// alone, which only the ratio's media query tells, is the test after next.
+test('zoom while the page is open is followed without a reload, in both windows, with no error event',
+  needs('deviceScale'), async () => {
   const game = await Game.open(env);
+  await recordErrors(game);
   const zoom = async (ratio, k, id) => {
     await game.page.setViewport({ width: Math.round(800 / ratio), height: Math.round(600 / ratio),
       deviceScaleFactor: ratio });
@@ -138,18 +147,78 @@ test('zoom while the page is open is followed without a reload, in both windows'
   await game.key('Enter');
   assert.equal(await until(() => game.aboutBoxOpen(), (open) => !open), false);
   await assertSharp(game, 0, 1.25, 1);
+  assert.deepEqual(await errorEvents(game), []);
   await game.assertQuiet();
   await game.close();
 });
 
-test('a hidden main window is not on the page', async () => {
+// What the picture's observer does when the ratio changes unseen by the
+// media query and the resize (as on a move to another monitor, in engines
+// that report it so): the picture stands at a scale that is not the fitted
+// one, and the observer refits it. Its refit resizes the very box it
+// observes, which must not loop the observer. Set here by hand, in every
+// engine.
+test('the picture\'s observer refits a picture left at another scale, with no ResizeObserver loop', async () => {
   const game = await Game.open(env);
-  const shown = await game.evaluate(() => {
+  await recordErrors(game);
+  for (const k of [2, 3]) {
+    await game.evaluate((k) => {
+      const c = document.getElementById('drelot-canvas-0');
+      const layer = c.parentNode;
+      layer.style.setProperty('--k', k);
+      layer.style.width = `${c.width * k}px`;
+      layer.style.height = `${c.height * k}px`;
+    }, k);
+    const width = await until(async () => (await game.canvasBox()).width, (w) => w === 160);
+    assert.equal(width, 160, `left at k = ${k}, the picture was not refitted`);
+    await assertSharp(game, 0, 1, 1);
+  }
+  assert.deepEqual(await errorEvents(game), []);
+  await game.assertQuiet();
+  await game.close();
+});
+
+// The ratio alone, the viewport's CSS size the same: another monitor, or a
+// system scale changed. Only the ratio's media query tells the page, and
+// only Firefox's emulated ratio fires it.
+test('a change of the device pixel ratio alone is followed without a reload, with no error event',
+  needs('ratioAlone'), async () => {
+    const game = await Game.open(env);
+    await recordErrors(game);
+    for (const [ratio, k] of [[1.5, 2], [2, 2], [1, 1], [3, 3]]) {
+      await game.page.setViewport({ width: 800, height: 600, deviceScaleFactor: ratio });
+      const wide = 160 * k / ratio;
+      const width = await until(async () => (await game.canvasBox()).width, (w) => Math.abs(w - wide) < 0.02);
+      assert.ok(Math.abs(width - wide) < 0.02, `at ${ratio} the window is ${width} wide, not ${wide}`);
+      await assertSharp(game, 0, ratio, k);
+    }
+    assert.deepEqual(await errorEvents(game), []);
+    await game.assertQuiet();
+    await game.close();
+  });
+
+// The host's own hiding and showing of the main window, the page's side of
+// its form's Hide and Show (the game itself never hides it): hidden, it
+// takes no room on the page; shown again, it stands where it stood and
+// plays, and its next picture is sharp on the screen. (The form's Show
+// paints the whole picture too; WebKit shows a canvas that came back from
+// display: none blank until it is painted.)
+test('a main window hidden by the host is not on the page; shown again, it stands as before', async () => {
+  const game = await Game.open(env);
+  const before = await game.box('#drelot-window-0');
+  const hidden = await game.evaluate(() => {
+    _drelot_window_show(0, 0);
     const w = document.getElementById('drelot-window-0');
-    w.hidden = true;
     return [getComputedStyle(w).display, w.getClientRects().length];
   });
-  assert.deepEqual(shown, ['none', 0]);
+  assert.deepEqual(hidden, ['none', 0]);
+  await game.evaluate(() => _drelot_window_show(0, 1));
+  assert.deepEqual(await game.box('#drelot-window-0'), before);
+  await game.click(RIGHT, 1, 1);
+  assert.equal((await game.lookUntil((l) => l.board[1][1] === 'F')).board[1][1], 'F');
+  await game.key('F2');
+  await game.lookUntil(allCovered);
+  await assertSharp(game, 0, 1, 1);
   await game.assertQuiet();
   await game.close();
 });

@@ -23,18 +23,23 @@ const reader = await createRequire(import.meta.url)(join(build, 'tests/web/pictu
 // The engines, and what each one's protocol lets a test do beyond the
 // shared surface: the core play paths and the about box run in all three.
 const engines = {
-  chromium: { name: 'Chromium', protocol: 'the DevTools protocol',
-              touch: true, touchPoints: true, touchMade: true, deviceScale: true, requests: true },
-  firefox: { name: 'Firefox ESR', protocol: 'WebDriver BiDi',
-             touch: true, touchPoints: false, touchMade: false, deviceScale: true, requests: true },
-  webkit: { name: 'WebKit (WebKitGTK MiniBrowser)', protocol: 'W3C WebDriver',
-            touch: false, touchPoints: false, touchMade: false, deviceScale: false, requests: false },
+  chromium: { name: 'Chromium', protocol: 'the DevTools protocol', touch: true, fingers: true,
+              touchPoints: true, touchMade: true, deviceScale: true, ratioAlone: false, requests: true },
+  firefox: { name: 'Firefox ESR', protocol: 'WebDriver BiDi', touch: true, fingers: true,
+             touchPoints: false, touchMade: false, deviceScale: true, ratioAlone: true, requests: true },
+  // Its touch actions reach the page as a mouse's.
+  webkit: { name: 'WebKit (WebKitGTK MiniBrowser)', protocol: 'W3C WebDriver', touch: false, fingers: false,
+            touchPoints: false, touchMade: false, deviceScale: false, ratioAlone: false, requests: false },
 };
 const features = {
   touch: 'touch input',
-  touchPoints: 'touch points moved one by one (two fingers)',
+  fingers: 'fingers that land and lift one by one (two fingers)',
+  touchPoints: 'touch points of the DevTools protocol (two fingers moved one by one)',
   touchMade: 'touch events made in the page (the page has no Touch constructor)',
   deviceScale: 'device pixel ratio set by the test',
+  // Headless Chromium's emulated ratio, set alone, fires neither the ratio's
+  // media query nor a resize, nor a ResizeObserver on device pixels.
+  ratioAlone: 'device pixel ratio changed alone, told to the page',
   requests: 'record of the requests the page makes',
 };
 export const engineId = process.env.DRELOT_ENGINE || 'chromium';
@@ -90,20 +95,27 @@ async function launchPuppeteer() {
   }
 }
 
+// The site, and its twin built with emscripten's assertions (`checkedSite`,
+// which Game.open takes with { checked: true }).
 export async function startBrowser() {
   const site = await serveSite(join(build, 'site'));
+  const checkedSite = await serveSite(join(build, 'site-checked'));
+  const stopServing = () => {
+    site.server.close();
+    checkedSite.server.close();
+  };
   if (engineId === 'webkit') {
     try {
       const webkit = await startWebKit();
       return {
-        engine, site, webkit,
+        engine, site, checkedSite, webkit,
         async close() {
           await webkit.close();
-          site.server.close();
+          stopServing();
         },
       };
     } catch (e) {
-      site.server.close();
+      stopServing();
       throw e;
     }
   }
@@ -112,9 +124,10 @@ export async function startBrowser() {
     engine,
     browser,
     site,
+    checkedSite,
     async close() {
       await browser.close();
-      site.server.close();
+      stopServing();
       await rm(profile, { recursive: true, force: true });
     },
   };
@@ -170,6 +183,7 @@ class PuppeteerTab {
   keyDown(key) { return this.page.keyboard.down(key); }
   keyUp(key) { return this.page.keyboard.up(key); }
   press(key) { return this.page.keyboard.press(key); }
+  doubleClick(x, y, button) { return this.page.mouse.click(x, y, { button, count: 2 }); }
   async messages() { return this.seen; }
   async screenshot() { return Buffer.from(await this.page.screenshot({ type: 'png', encoding: 'binary' })); }
 
@@ -187,6 +201,13 @@ class PuppeteerTab {
     return url;
   }
 
+  // Closes the tabs that the page opened; how many.
+  async closeOthers() {
+    const others = (await this.context.pages()).filter((p) => p !== this.page);
+    await Promise.all(others.map((p) => p.close().catch(() => {})));
+    return others.length;
+  }
+
   close() { return this.context === this.env.browser.defaultBrowserContext() ? this.page.close() : this.context.close(); }
 }
 
@@ -198,6 +219,8 @@ class WebDriverTab {
   static async open(env, { width = 800, height = 600, deviceScaleFactor = 1, hasTouch = false }) {
     assert.ok(width === 800 && height === 600 && deviceScaleFactor === 1 && !hasTouch,
               'WebKit here takes no viewport size, device pixel ratio or touch from a test');
+    // A test that failed leaves its session open; it would refuse this one.
+    await env.webkit.endSessions();
     const session = await env.webkit.newSession();
     return new WebDriverTab(env, session, await session.send('GET', '/window'));
   }
@@ -221,6 +244,7 @@ class WebDriverTab {
   keyDown(key) { return this.session.keyDown(key); }
   keyUp(key) { return this.session.keyUp(key); }
   press(key) { return this.session.press(key); }
+  doubleClick(x, y, button) { return this.session.doubleClick(x, y, button); }
   async screenshot() { return Buffer.from(await this.session.send('GET', '/screenshot'), 'base64'); }
 
   // What the page wrote since the last look; a page that has no record yet
@@ -259,6 +283,16 @@ class WebDriverTab {
     return url;
   }
 
+  async closeOthers() {
+    const others = (await this.session.send('GET', '/window/handles')).filter((h) => h !== this.handle);
+    for (const handle of others) {
+      await this.session.send('POST', '/window', { handle });
+      await this.session.send('DELETE', '/window');
+    }
+    if (others.length) await this.session.send('POST', '/window', { handle: this.handle });
+    return others.length;
+  }
+
   async close() {
     await this.session.send('DELETE', '');
     this.env.webkit.sessions.delete(this.session);
@@ -268,10 +302,10 @@ class WebDriverTab {
 // One page of the game, fresh, in the run's engine. Points are the page's
 // CSS pixels, as point() and cellPoint() give them.
 export class Game {
-  static async open(env, options = {}) {
+  static async open(env, { checked = false, ...options } = {}) {
     const tab = await (engineId === 'webkit' ? WebDriverTab : PuppeteerTab).open(env, options);
     const game = new Game(env, tab);
-    await game.load(options.url ?? env.site.url);
+    await game.load(options.url ?? (checked ? env.checkedSite : env.site).url);
     return game;
   }
 
@@ -347,10 +381,50 @@ export class Game {
     });
   }
 
+  // Fingers by number, anywhere on the page: land({ 1: p, 2: q }) puts
+  // them down at those points, slide({ 1: p }) moves them, lift([1, 2])
+  // lifts them, the fingers of one call together (needs('fingers')). Chromium makes an event of each
+  // finger even then; Firefox makes one of them all.
+  async land(fingers) {
+    this.fingersDown ??= new Map();
+    for (const [id, p] of Object.entries(fingers)) this.fingersDown.set(+id, { x: p.x, y: p.y, id: +id });
+    if (engineId !== 'firefox') return this.touch('touchStart', [...this.fingersDown.values()]);
+    return this.fingerActions(Object.keys(fingers), (p) => [{ type: 'pointerMove', x: Math.round(p.x),
+      y: Math.round(p.y) }, { type: 'pointerDown', button: 0 }]);
+  }
+
+  async slide(fingers) {
+    for (const [id, p] of Object.entries(fingers)) Object.assign(this.fingersDown.get(+id), { x: p.x, y: p.y });
+    if (engineId !== 'firefox') return this.touch('touchMove', [...this.fingersDown.values()]);
+    return this.fingerActions(Object.keys(fingers), (p) => [{ type: 'pointerMove', x: Math.round(p.x),
+      y: Math.round(p.y) }]);
+  }
+
+  async lift(ids) {
+    const lifted = ids.map((id) => this.fingersDown.get(id));
+    for (const id of ids) this.fingersDown.delete(id);
+    // The protocol lifts every finger that an event leaves out.
+    if (engineId !== 'firefox')
+      return this.touch(this.fingersDown.size ? 'touchMove' : 'touchEnd', [...this.fingersDown.values()]);
+    return this.fingerActions(lifted.map((p) => p.id), () => [{ type: 'pointerUp', button: 0 }]);
+  }
+
+  // Firefox: one WebDriver BiDi command, a touch source for each finger,
+  // through the browsing context of the puppeteer pinned in package-lock.
+  fingerActions(ids, actions) {
+    return this.page.mainFrame().browsingContext.performActions(ids.map((id) => ({
+      type: 'pointer', id: `drelot-finger-${id}`, parameters: { pointerType: 'touch' },
+      actions: actions(this.fingersDown.get(+id)),
+    })));
+  }
+
   async waitFor(selector, timeout = 5000) {
     // A page on its way to another document has nothing to ask yet.
     const found = await until(() => this.exists(selector).catch(() => false), (f) => f, timeout);
-    assert.ok(found, `no ${selector} on the page`);
+    if (found) return;
+    // What the page wrote tells why, a trap of the program most of all.
+    const written = await this.tab.messages().catch(() => []);
+    assert.fail(`no ${selector} on the page${written.length ? `; the page wrote:\n  ${written.join('\n  ')}` : ''}`);
   }
 
   exists(selector) {

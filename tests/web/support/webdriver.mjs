@@ -3,9 +3,21 @@
 // Only the few commands the suite needs.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { existsSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:net';
+import { join } from 'node:path';
 
-const miniBrowser = process.env.DRELOT_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+// WebKitGTK keeps its MiniBrowser in the library folder of the machine's
+// architecture: whichever of those folders has one.
+export function findMiniBrowser(libs = '/usr/lib') {
+  if (process.env.DRELOT_MINIBROWSER) return process.env.DRELOT_MINIBROWSER;
+  const found = readdirSync(libs).filter((d) => d.endsWith('-linux-gnu') || d.endsWith('-linux-gnueabihf'))
+    .flatMap((d) => ['webkit2gtk-4.1', 'webkit2gtk-4.0', 'webkitgtk-6.0'].map((w) => join(libs, d, w, 'MiniBrowser')))
+    .find((path) => existsSync(path));
+  if (!found) throw new Error(`no WebKitGTK MiniBrowser under ${libs}/*/ (DRELOT_MINIBROWSER names one)`);
+  return found;
+}
+
 const driverProgram = process.env.DRELOT_WEBKITWEBDRIVER || '/usr/bin/WebKitWebDriver';
 
 // A server that never answers fails the command, fast, instead of the run.
@@ -113,6 +125,13 @@ export class WebDriverSession {
     return this.mouse([{ type: 'pointerUp', button: buttons[button] }]);
   }
 
+  // Two clicks in one command, close enough for a double click.
+  doubleClick(x, y, button) {
+    const click = [{ type: 'pointerDown', button: buttons[button] }, { type: 'pointerUp', button: buttons[button] }];
+    return this.mouse([{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
+      ...click, ...click]);
+  }
+
   keys(...actions) {
     return this.actions({ type: 'key', id: 'keyboard', actions });
   }
@@ -132,11 +151,13 @@ export class WebDriverSession {
 }
 
 // The driver on its own X server; newSession() starts a MiniBrowser, which
-// ends with its session.
-export async function startWebKit() {
+// ends with its session. The driver must say it is ready within `ready` ms,
+// whether it does not answer at all or keeps answering that it is not.
+export async function startWebKit({ driver: program = driverProgram, ready = 20000 } = {}) {
+  const miniBrowser = findMiniBrowser();
   const x = await startXServer();
   const port = await freePort();
-  const driver = spawn(driverProgram, [`--port=${port}`], {
+  const driver = spawn(program, [`--port=${port}`], {
     stdio: ['ignore', 'ignore', 'inherit'], env: { ...process.env, DISPLAY: x.display },
   });
   const base = `http://127.0.0.1:${port}`;
@@ -144,18 +165,19 @@ export async function startWebKit() {
     driver.kill();
     x.server.kill();
   };
-  const end = Date.now() + 20000;
-  for (;;) {
+  const end = Date.now() + ready;
+  for (let last = 'no answer';; await new Promise((done) => setTimeout(done, 100))) {
     try {
       const status = await (await fetch(`${base}/status`, { signal: AbortSignal.timeout(2000) })).json();
       if (status.value.ready) break;
+      last = `not ready: ${JSON.stringify(status.value)}`;
     } catch (e) {
-      if (Date.now() > end) {
-        stop();
-        throw new Error(`WebKitWebDriver did not answer on ${base}: ${e.message}`);
-      }
+      last = e.message;
     }
-    await new Promise((done) => setTimeout(done, 100));
+    if (Date.now() > end) {
+      stop();
+      throw new Error(`WebKitWebDriver was not ready on ${base} in ${ready} ms (${last})`);
+    }
   }
   const sessions = new Set();
   return {
@@ -174,9 +196,14 @@ export async function startWebKit() {
       sessions.add(session);
       return session;
     },
-    // Ends the sessions that a failed test left open, then the driver.
-    async close() {
+    // Ends the sessions that a failed test left open: the driver runs one
+    // at a time.
+    async endSessions() {
       await Promise.all([...sessions].map((s) => s.send('DELETE', '').catch(() => {})));
+      sessions.clear();
+    },
+    async close() {
+      await this.endSessions();
       stop();
     },
   };
