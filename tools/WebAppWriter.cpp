@@ -148,17 +148,17 @@ void Chunk(Bytes& png, const char* type, const Bytes& data)
 
 // An 8-bit RGB PNG of the icon. A row like the one above goes as its
 // difference (filter "up"), all zeros.
-Bytes IconPng(const TBitmap& icon, const AppIcon& spec)
+Bytes IconPng(const TBitmap& icon, const AppIcon& entry)
 {
-    const int margin = (spec.size - icon.Width() * spec.scale) / 2;
+    const int margin = (entry.size - icon.Width() * entry.scale) / 2;
     const TColor field = icon.Pixel(0, 0);
     Bytes raw;
     Bytes previous;
-    for (int y = 0; y < spec.size; ++y) {
+    for (int y = 0; y < entry.size; ++y) {
         Bytes row;
-        for (int x = 0; x < spec.size; ++x) {
-            const int ix = (x - margin) / spec.scale;
-            const int iy = (y - margin) / spec.scale;
+        for (int x = 0; x < entry.size; ++x) {
+            const int ix = (x - margin) / entry.scale;
+            const int iy = (y - margin) / entry.scale;
             const bool inside = x >= margin && y >= margin && ix < icon.Width() && iy < icon.Height();
             const TColor c = inside ? icon.Pixel(ix, iy) : field;
             row.insert(row.end(), {c.r, c.g, c.b});
@@ -184,8 +184,8 @@ Bytes IconPng(const TBitmap& icon, const AppIcon& spec)
 
     Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes header;
-    PutBig32(header, static_cast<std::uint32_t>(spec.size));
-    PutBig32(header, static_cast<std::uint32_t>(spec.size));
+    PutBig32(header, static_cast<std::uint32_t>(entry.size));
+    PutBig32(header, static_cast<std::uint32_t>(entry.size));
     header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB, not interlaced
     Chunk(png, "IHDR", header);
     Chunk(png, "IDAT", zlib);
@@ -245,8 +245,8 @@ int main(int argc, char** argv)
     }
     const std::string folder = std::string(argv[1]) + "/";
     const TBitmap icon = ProgramIcon();
-    for (const AppIcon& spec : Icons)
-        if (!Write(folder + spec.file, IconPng(icon, spec)))
+    for (const AppIcon& entry : Icons)
+        if (!Write(folder + entry.file, IconPng(icon, entry)))
             return 1;
     const std::string manifest = Manifest();
     return Write(folder + "dreloT.webmanifest", Bytes(manifest.begin(), manifest.end())) ? 0 : 1;
