@@ -112,7 +112,8 @@ private:
 
     std::vector<TGameListener*> listeners;
     int level = 0;
-    TGrid grid;
+    // Until the first NewGame, the beginner's board with no mines.
+    TGrid grid{Levels[0].cols, Levels[0].rows};
     TGameState state = TGameState::Playing;
     bool clockRunning = false;
     int seconds = 0;

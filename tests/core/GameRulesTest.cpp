@@ -314,3 +314,16 @@ TEST_F(GameRules, ALayoutMustBeTheLevelsSize)
     EXPECT_TRUE(recorder.Take().empty());
     EXPECT_EQ(game.Grid().Cols(), 10);
 }
+
+// Before its first new game a game is a beginner's board without mines, so
+// a press then reads no cell that is not there.
+TEST(GameBeforeItsFirstDeal, TakesPressesOnAnEmptyBeginnersBoard)
+{
+    TGame game;
+    game.Press(TGameButton::Left, TCellPos{9, 9});
+    game.Press(TGameButton::Right, TCellPos{0, 0});
+    EXPECT_EQ(game.Grid().Cols(), 10);
+    EXPECT_EQ(game.Grid()[9][9].opened, 1);
+    EXPECT_EQ(game.Flags(), 1);
+    EXPECT_EQ(game.State(), TGameState::Playing);
+}
