@@ -16,3 +16,8 @@ int FittingScale(double ratio, int width, int height, double roomWidth, double r
         --k;
     return k;
 }
+
+int TScreenScale::ToGame(double device) const
+{
+    return static_cast<int>(std::floor(device / k));
+}

@@ -39,3 +39,24 @@ TEST(ScaleTest, FittingScaleStepsDownUntilThePictureFits)
         EXPECT_EQ(FittingScale(c.ratio, c.width, c.height, c.roomWidth, c.roomHeight), c.scale)
             << c.ratio << " " << c.roomWidth << "x" << c.roomHeight;
 }
+
+TEST(ScaleTest, AScreenScaleConvertsBothWaysAndKeepsPointsLeftOfThePictureOutside)
+{
+    const TScreenScale three = TScreenScale::ForDpi(288);
+    EXPECT_EQ(three.Factor(), 3);
+    EXPECT_EQ(TScreenScale::ForDpi(120).Factor(), 1);
+    EXPECT_EQ(TScreenScale().Factor(), 1);
+    EXPECT_EQ(TScreenScale::Fitting(3.0, 100, 50, 299, 1000).Factor(), 2);
+
+    struct Case {
+        int device;
+        int game;
+    };
+    const Case cases[] = {{0, 0}, {2, 0}, {3, 1}, {8, 2}, {-1, -1}, {-3, -1}, {-4, -2}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(three.ToGame(c.device), c.game) << "device " << c.device;
+        EXPECT_EQ(three.ToGame(c.device + 0.5), c.game) << "device " << c.device << ".5";
+    }
+    EXPECT_EQ(three.ToDevice(7), 21);
+    EXPECT_EQ(three.ToDevice(TRect{1, 2, 3, 4}), (TRect{3, 6, 9, 12}));
+}
