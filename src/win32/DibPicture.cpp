@@ -33,7 +33,7 @@ void DibPicture::update(const TBitmap& picture, const TRect& area)
     }
 }
 
-void DibPicture::paint(HDC dc, int scale) const
+void DibPicture::paint(HDC dc, TScreenScale screen) const
 {
     if (bits.empty())
         return;
@@ -41,6 +41,7 @@ void DibPicture::paint(HDC dc, int scale) const
     // source rectangle within a top-down DIB is read upside down by some
     // drivers. COLORONCOLOR keeps every pixel a sharp square.
     SetStretchBltMode(dc, COLORONCOLOR);
-    StretchDIBits(dc, 0, 0, width * scale, height * scale, 0, 0, width, height, bits.data(), &info, DIB_RGB_COLORS,
-                  SRCCOPY);
+    const TRect shown = screen.ToDevice(TRect{0, 0, width, height});
+    StretchDIBits(dc, shown.left, shown.top, shown.width, shown.height, 0, 0, width, height, bits.data(), &info,
+                  DIB_RGB_COLORS, SRCCOPY);
 }

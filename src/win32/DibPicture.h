@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Bitmap.h"
+#include "platform/Scale.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,8 +14,8 @@ public:
     // Takes one area of the game's picture; a picture of another size is
     // taken whole.
     void update(const TBitmap& picture, const TRect& area);
-    // Each pixel becomes a square of scale by scale device pixels.
-    void paint(HDC dc, int scale) const;
+    // Each pixel becomes a square of k by k device pixels, the screen's scale.
+    void paint(HDC dc, TScreenScale screen) const;
 
 private:
     void resize(int newWidth, int newHeight);

@@ -18,6 +18,16 @@ constexpr DWORD MainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZ
 // Ids of buttons that are not the default one.
 constexpr WORD FirstButtonId = 1000;
 
+RECT deviceRect(const TRect& r)
+{
+    return RECT{r.left, r.top, r.left + r.width, r.top + r.height};
+}
+
+void place(HWND control, const TRect& r)
+{
+    SetWindowPos(control, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 HICON programIcon(int size)
 {
     return static_cast<HICON>(
@@ -80,6 +90,7 @@ void FormWindow::createDialog()
 void FormWindow::attach(HWND hwnd)
 {
     window = hwnd;
+    screen = TScreenScale::ForDpi(static_cast<int>(GetDpiForWindow(hwnd)));
     createButtons();
     createLabelTexts();
     placeControls();
@@ -121,7 +132,7 @@ INT_PTR CALLBACK FormWindow::dialogProc(HWND hwnd, UINT message, WPARAM wParam, 
 
 std::optional<LRESULT> FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (Input::deliverPointer(form, window, message, wParam, lParam, scale()))
+    if (Input::deliverPointer(form, window, message, wParam, lParam, screen))
         return 0;
     switch (message) {
     case WM_PAINT:
@@ -130,7 +141,7 @@ std::optional<LRESULT> FormWindow::handle(UINT message, WPARAM wParam, LPARAM lP
     case WM_ERASEBKGND:
         return 1;  // the picture covers the whole client area
     case WM_SETCURSOR:
-        if (Input::showCursor(form, window, wParam, lParam, scale()))
+        if (Input::showCursor(form, window, wParam, lParam, screen))
             return TRUE;
         return std::nullopt;
     case WM_COMMAND:
@@ -151,7 +162,7 @@ std::optional<LRESULT> FormWindow::handle(UINT message, WPARAM wParam, LPARAM lP
             form.Close();
         return 0;
     case WM_DPICHANGED:
-        dpiChanged(*reinterpret_cast<const RECT*>(lParam));
+        dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     default:
         return std::nullopt;
@@ -162,7 +173,7 @@ void FormWindow::paint()
 {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(window, &ps);
-    picture.paint(dc, scale());
+    picture.paint(dc, screen);
     EndPaint(window, &ps);
 }
 
@@ -182,8 +193,12 @@ bool FormWindow::command(WPARAM wParam, LPARAM lParam)
     return false;
 }
 
-void FormWindow::dpiChanged(const RECT& suggested)
+// The window went to a screen of another DPI: the picture takes that
+// screen's scale, and the window keeps the place the system suggests but
+// takes the size that shows the picture whole at the new scale.
+void FormWindow::dpiChanged(UINT dpi, const RECT& suggested)
 {
+    screen = TScreenScale::ForDpi(static_cast<int>(dpi));
     SetWindowPos(window, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     placeControls();
     fitToClient();
@@ -222,21 +237,17 @@ void FormWindow::createLabelTexts()
 
 void FormWindow::placeControls()
 {
-    const int s = scale();
-    for (const auto& [label, text] : labelTexts) {
-        const TRect r = label->ClientRectOnForm();
-        SetWindowPos(text, nullptr, r.left * s, r.top * s, r.width * s, r.height * s, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    for (const auto& [label, text] : labelTexts)
+        place(text, screen.ToDevice(label->ClientRectOnForm()));
     if (buttons.empty())
         return;
     // The dialogs' font at the 11-pixel height the forms were laid out for.
     const HFONT old = font;
-    font = CreateFontW(-11 * s, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Shell Dlg 2");
+    font = CreateFontW(-screen.ToDevice(11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                       L"MS Shell Dlg 2");
     for (const auto& [id, entry] : buttons) {
-        const TRect r = entry.first->ClientRectOnForm();
-        SetWindowPos(entry.second, nullptr, r.left * s, r.top * s, r.width * s, r.height * s,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        place(entry.second, screen.ToDevice(entry.first->ClientRectOnForm()));
         SendMessageW(entry.second, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
     // Only once no button uses it any more.
@@ -244,24 +255,20 @@ void FormWindow::placeControls()
         DeleteObject(old);
 }
 
-int FormWindow::scale() const
-{
-    return WholeScale(GetDpiForWindow(window) / 96.0);
-}
-
 void FormWindow::fitToClient()
 {
-    const int s = scale();
-    RECT r{0, 0, form.ClientWidth() * s, form.ClientHeight() * s};
+    const TRect client = screen.ToDevice(TRect{0, 0, form.ClientWidth(), form.ClientHeight()});
+    RECT r = deviceRect(client);
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+    // The frame is the system's, drawn at the DPI it gives the window.
     AdjustWindowRectExForDpi(&r, style, menu != nullptr, exStyle, GetDpiForWindow(window));
     const UINT keepPlace = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
     SetWindowPos(window, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, keepPlace);
     // A menu bar too long for one line wraps and takes client height.
-    RECT client;
-    GetClientRect(window, &client);
-    if (const int missing = form.ClientHeight() * s - client.bottom; missing != 0)
+    RECT shown;
+    GetClientRect(window, &shown);
+    if (const int missing = client.height - shown.bottom; missing != 0)
         SetWindowPos(window, nullptr, 0, 0, r.right - r.left, r.bottom - r.top + missing, keepPlace);
 }
 
@@ -308,8 +315,7 @@ void FormWindow::AreaChanged(const TRect& area)
     if (!window)
         return;
     picture.update(form.ClientPicture(), area);
-    const int s = scale();
-    const RECT r{area.left * s, area.top * s, (area.left + area.width) * s, (area.top + area.height) * s};
+    const RECT r = deviceRect(screen.ToDevice(area));
     InvalidateRect(window, &r, FALSE);
     // Shown at once, as the game's repaint promises.
     UpdateWindow(window);

@@ -2,6 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/Form.h"
+#include "platform/Scale.h"
 #include "DibPicture.h"
 #include "MenuBar.h"
 
@@ -22,7 +23,9 @@ class TWinControl;
 // with a minimise button; a dialog is made from an in-memory template, when
 // it is first shown, and is shown modally with its owner disabled. Either
 // is centred on the screen at its first showing if the form asks for that,
-// and keeps its top-left corner when its size changes.
+// and keeps its top-left corner when its size changes. Each window shows
+// its picture at the scale of the screen it is on, and takes the new one
+// when it moves to a screen of another DPI.
 class FormWindow : public TFormHandle {
 public:
     FormWindow(TForm& form, HWND owner);
@@ -55,18 +58,19 @@ private:
     std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam);
     void paint();
     bool command(WPARAM wParam, LPARAM lParam);
-    void dpiChanged(const RECT& suggested);
+    void dpiChanged(UINT dpi, const RECT& suggested);
 
     void createButtons();
     void createLabelTexts();
     void placeControls();
     void fitToClient();
     void centre();
-    int scale() const;
 
     TForm& form;
     HWND owner;
     HWND window = nullptr;
+    // Device pixels per game pixel on the window's screen.
+    TScreenScale screen;
     std::unique_ptr<MenuBar> menu;
     DibPicture picture;
     HFONT font = nullptr;

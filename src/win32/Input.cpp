@@ -52,26 +52,19 @@ TShiftState shiftState(WPARAM keys, bool doubleClick)
     return shift;
 }
 
-// Rounds towards minus infinity, so that a device pixel left of or above the
-// window stays outside the game's picture at every scale.
-int gamePixel(int device, int scale)
-{
-    return device >= 0 ? device / scale : -((-device + scale - 1) / scale);
-}
-
 }  // namespace
 
 namespace Input {
 
-bool deliverPointer(TForm& form, HWND window, UINT message, WPARAM wParam, LPARAM lParam, int scale)
+bool deliverPointer(TForm& form, HWND window, UINT message, WPARAM wParam, LPARAM lParam, TScreenScale screen)
 {
     const auto event = buttonMessage(message);
     if (!event)
         return false;
     // Signed 16-bit: a captured release left of or above the window is
-    // negative, not 65535.
-    const int x = gamePixel(GET_X_LPARAM(lParam), scale);
-    const int y = gamePixel(GET_Y_LPARAM(lParam), scale);
+    // negative, not 65535, and stays outside the picture at every scale.
+    const int x = screen.ToGame(GET_X_LPARAM(lParam));
+    const int y = screen.ToGame(GET_Y_LPARAM(lParam));
     const TShiftState shift = shiftState(wParam, event->doubleClick);
     if (event->press) {
         if (event->button == TMouseButton::mbLeft)
@@ -85,15 +78,15 @@ bool deliverPointer(TForm& form, HWND window, UINT message, WPARAM wParam, LPARA
     return true;
 }
 
-bool showCursor(const TForm& form, HWND window, WPARAM wParam, LPARAM lParam, int scale)
+bool showCursor(const TForm& form, HWND window, WPARAM wParam, LPARAM lParam, TScreenScale screen)
 {
     if (LOWORD(lParam) != HTCLIENT || reinterpret_cast<HWND>(wParam) != window)
         return false;
     POINT p;
     GetCursorPos(&p);
     ScreenToClient(window, &p);
-    const bool hand = form.CursorAt(gamePixel(p.x, scale), gamePixel(p.y, scale)) == TCursor::crHandPoint;
-    SetCursor(LoadCursorW(nullptr, hand ? IDC_HAND : IDC_ARROW));
+    const TCursor cursor = form.CursorAt(screen.ToGame(static_cast<int>(p.x)), screen.ToGame(static_cast<int>(p.y)));
+    SetCursor(LoadCursorW(nullptr, cursor == TCursor::crHandPoint ? IDC_HAND : IDC_ARROW));
     return true;
 }
 

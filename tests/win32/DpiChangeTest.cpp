@@ -1,0 +1,114 @@
+// A window moved to a screen of another DPI: the system tells it with
+// WM_DPICHANGED and a suggested rectangle, and the window must show the game
+// at that screen's whole scale, each game pixel a uniform k x k square.
+
+#include "FormWindow.h"
+#include "Win32Host.h"
+#include "platform/Application.h"
+#include "window/MainWindow.h"
+#include "window/Program.h"
+
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// What the window's client area shows, read back from its device context.
+TBitmap clientShown(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    const int width = client.right;
+    const int height = client.bottom;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // rows from the top
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const HDC shown = GetDC(window);
+    const HDC memory = CreateCompatibleDC(shown);
+    void* bits = nullptr;
+    const HBITMAP dib = CreateDIBSection(shown, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(memory, dib);
+    BitBlt(memory, 0, 0, width, height, shown, 0, 0, SRCCOPY);
+    GdiFlush();
+    TBitmap picture(width, height);
+    const auto* pixel = static_cast<const std::uint8_t*>(bits);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x, pixel += 4)
+            picture.SetPixel(x, y, TColor{pixel[2], pixel[1], pixel[0]});
+    SelectObject(memory, old);
+    DeleteObject(dib);
+    DeleteDC(memory);
+    ReleaseDC(window, shown);
+    return picture;
+}
+
+// Where a picture shown at k device pixels a game pixel, counted from its
+// top-left corner, is not the game's picture: a size that is not k times
+// the game's, or the first device pixel unlike the game pixel it shows, with
+// how many are. Empty where every game pixel is a uniform k x k square of
+// its own colour.
+std::string unlikeBlocks(const TBitmap& shown, int k, const TBitmap& game)
+{
+    if (shown.Width() != game.Width() * k || shown.Height() != game.Height() * k)
+        return "a picture of " + std::to_string(shown.Width()) + " x " + std::to_string(shown.Height()) +
+               " device pixels, not " + std::to_string(game.Width() * k) + " x " + std::to_string(game.Height() * k);
+    int unlike = 0;
+    std::string first;
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x)
+            if (shown.Pixel(x, y) != game.Pixel(x / k, y / k) && unlike++ == 0)
+                first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    if (unlike == 0)
+        return {};
+    return std::to_string(unlike) + " device pixels unlike their game pixel, the first at " + first;
+}
+
+}  // namespace
+
+TEST(DpiChange, RefitsTheWindowToTheNewScaleWithEveryGamePixelAUniformSquare)
+{
+    Win32Host host;
+    TApplication application(&host);
+    const TProgramWindows windows = CreateProgramWindows(application);
+    TForm& form = *windows.main;
+    const HWND window = dynamic_cast<FormWindow&>(*form.Handle()).hwnd();
+    form.Show();
+    // Screens of 200 %, 125 %, 150 % and 100 %, in turn, each at a place of
+    // its own on the desktop.
+    struct Case {
+        UINT dpi;
+        int k;
+        POINT place;
+    };
+    const Case cases[] = {
+        {192, 2, {20, 10}},
+        {120, 1, {300, 100}},
+        {144, 2, {40, 30}},
+        {96, 1, {200, 50}},
+    };
+    int dpi = static_cast<int>(GetDpiForWindow(window));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dpi) + " dpi");
+        // The system suggests the window's size scaled by the DPIs' ratio,
+        // which need not fit the picture at a whole scale.
+        RECT was;
+        GetWindowRect(window, &was);
+        const int newDpi = static_cast<int>(c.dpi);
+        RECT suggested{c.place.x, c.place.y, c.place.x + MulDiv(was.right - was.left, newDpi, dpi),
+                       c.place.y + MulDiv(was.bottom - was.top, newDpi, dpi)};
+        dpi = newDpi;
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&suggested));
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+
+        RECT now;
+        GetWindowRect(window, &now);
+        EXPECT_EQ(now.left, c.place.x);
+        EXPECT_EQ(now.top, c.place.y);
+        EXPECT_EQ(unlikeBlocks(clientShown(window), c.k, form.ClientPicture()), "");
+    }
+}
