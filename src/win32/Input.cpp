@@ -13,31 +13,30 @@ struct ButtonMessage {
     bool doubleClick;
 };
 
-// A double click, where a window class asks for them, is one more press.
+// The messages of each button. A double click, where a window class asks for
+// them, is one more press.
+struct ButtonCodes {
+    TMouseButton button;
+    UINT press;
+    UINT doubleClick;
+    UINT release;
+};
+
+constexpr ButtonCodes Buttons[] = {
+    {TMouseButton::mbLeft, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_LBUTTONUP},
+    {TMouseButton::mbRight, WM_RBUTTONDOWN, WM_RBUTTONDBLCLK, WM_RBUTTONUP},
+    {TMouseButton::mbMiddle, WM_MBUTTONDOWN, WM_MBUTTONDBLCLK, WM_MBUTTONUP},
+};
+
 std::optional<ButtonMessage> buttonMessage(UINT message)
 {
-    switch (message) {
-    case WM_LBUTTONDOWN:
-        return ButtonMessage{TMouseButton::mbLeft, true, false};
-    case WM_LBUTTONDBLCLK:
-        return ButtonMessage{TMouseButton::mbLeft, true, true};
-    case WM_LBUTTONUP:
-        return ButtonMessage{TMouseButton::mbLeft, false, false};
-    case WM_RBUTTONDOWN:
-        return ButtonMessage{TMouseButton::mbRight, true, false};
-    case WM_RBUTTONDBLCLK:
-        return ButtonMessage{TMouseButton::mbRight, true, true};
-    case WM_RBUTTONUP:
-        return ButtonMessage{TMouseButton::mbRight, false, false};
-    case WM_MBUTTONDOWN:
-        return ButtonMessage{TMouseButton::mbMiddle, true, false};
-    case WM_MBUTTONDBLCLK:
-        return ButtonMessage{TMouseButton::mbMiddle, true, true};
-    case WM_MBUTTONUP:
-        return ButtonMessage{TMouseButton::mbMiddle, false, false};
-    default:
-        return std::nullopt;
+    for (const ButtonCodes& b : Buttons) {
+        if (message == b.press || message == b.doubleClick)
+            return ButtonMessage{b.button, true, message == b.doubleClick};
+        if (message == b.release)
+            return ButtonMessage{b.button, false, false};
     }
+    return std::nullopt;
 }
 
 TShiftState shiftState(WPARAM keys, bool doubleClick)
