@@ -7,7 +7,7 @@
 #include "WideText.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
-#include "platform/Scale.h"
+#include "platform/LazyFormHandle.h"
 
 #include <vector>
 
@@ -56,8 +56,17 @@ void FormWindow::registerMainClass()
 
 FormWindow::FormWindow(TForm& form, HWND owner) : form(form), owner(owner)
 {
-    if (!isDialog())
+    if (isDialog())
+        createDialog();
+    else
         createMainWindow();
+}
+
+FormWindow* FormWindow::of(const TForm& form)
+{
+    if (auto* lazy = dynamic_cast<LazyFormHandle*>(form.Handle()))
+        return lazy->built() ? dynamic_cast<FormWindow*>(&lazy->window()) : nullptr;
+    return dynamic_cast<FormWindow*>(form.Handle());
 }
 
 FormWindow::~FormWindow()
@@ -323,8 +332,6 @@ void FormWindow::AreaChanged(const TRect& area)
 
 void FormWindow::Show()
 {
-    if (!window)
-        createDialog();
     if (!shownBefore) {
         shownBefore = true;
         if (form.Position == TPosition::poScreenCenter)
