@@ -3,13 +3,14 @@
 #include "FormWindow.h"
 #include "SystemLibraries.h"
 #include "WideText.h"
+#include "platform/LazyFormHandle.h"
 #include "platform/Shell.h"
 
 namespace {
 
 HWND windowOf(const TForm* form)
 {
-    const auto* window = form ? dynamic_cast<const FormWindow*>(form->Handle()) : nullptr;
+    const FormWindow* window = form ? FormWindow::of(*form) : nullptr;
     return window ? window->hwnd() : nullptr;
 }
 
@@ -38,7 +39,11 @@ void Win32Host::TitleChanged(const std::string&) {}
 
 std::unique_ptr<TFormHandle> Win32Host::CreateFormHandle(TForm& form)
 {
-    // The first form is the main window; the others belong to it.
+    // The first form is the main window; the others belong to it. A
+    // dialog's window is made when it is first shown.
+    if (form.BorderStyle == TBorderStyle::bsDialog)
+        return std::make_unique<LazyFormHandle>(
+            [&form, owner = mainWindow] { return std::make_unique<FormWindow>(form, owner); });
     auto window = std::make_unique<FormWindow>(form, mainWindow);
     if (!mainWindow)
         mainWindow = window->hwnd();
