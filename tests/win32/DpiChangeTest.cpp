@@ -3,14 +3,25 @@
 // at that screen's whole scale, each game pixel a uniform k x k square.
 
 #include "FormWindow.h"
+#include "WideText.h"
 #include "Win32Host.h"
 #include "platform/Application.h"
+#include "platform/Button.h"
+#include "window/AboutBox.h"
 #include "window/MainWindow.h"
 #include "window/Program.h"
 
 #include <gtest/gtest.h>
 #include <cstdint>
+#include <ostream>
 #include <string>
+#include <vector>
+
+// A rectangle as a failing check names it.
+void PrintTo(const TRect& r, std::ostream* out)
+{
+    *out << r.width << " x " << r.height << " at (" << r.left << ", " << r.top << ")";
+}
 
 namespace {
 
@@ -68,18 +79,34 @@ std::string unlikeBlocks(const TBitmap& shown, int k, const TBitmap& game)
     return std::to_string(unlike) + " device pixels unlike their game pixel, the first at " + first;
 }
 
-}  // namespace
-
-TEST(DpiChange, RefitsTheWindowToTheNewScaleWithEveryGamePixelAUniformSquare)
+// Where each native button of the form stands, in the window's client
+// pixels.
+std::vector<TRect> buttonPlaces(const TForm& form, HWND window)
 {
-    Win32Host host;
-    TApplication application(&host);
-    const TProgramWindows windows = CreateProgramWindows(application);
-    TForm& form = *windows.main;
-    const HWND window = dynamic_cast<FormWindow&>(*form.Handle()).hwnd();
-    form.Show();
-    // Screens of 200 %, 125 %, 150 % and 100 %, in turn, each at a place of
-    // its own on the desktop.
+    std::vector<TRect> places;
+    for (const TButton* button : ControlsOfKind<TButton>(form)) {
+        const HWND control = FindWindowExW(window, nullptr, L"Button", wideText(button->Caption).c_str());
+        RECT r{};
+        GetWindowRect(control, &r);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+        places.push_back(TRect{r.left, r.top, r.right - r.left, r.bottom - r.top});
+    }
+    return places;
+}
+
+// Moved to screens of 200 %, 125 %, 150 % and 100 %, in turn, each at a
+// place of its own on the desktop, the window shows its form at each
+// screen's scale, with its buttons over their places at that scale.
+void expectRefitAtEachDpi(const TForm& form, HWND window)
+{
+    // The buttons hidden, so that the picture under them is read too.
+    EnumChildWindows(
+        window,
+        [](HWND control, LPARAM) {
+            ShowWindow(control, SW_HIDE);
+            return TRUE;
+        },
+        0);
     struct Case {
         UINT dpi;
         int k;
@@ -110,5 +137,27 @@ TEST(DpiChange, RefitsTheWindowToTheNewScaleWithEveryGamePixelAUniformSquare)
         EXPECT_EQ(now.left, c.place.x);
         EXPECT_EQ(now.top, c.place.y);
         EXPECT_EQ(unlikeBlocks(clientShown(window), c.k, form.ClientPicture()), "");
+        std::vector<TRect> scaled;
+        for (const TButton* button : ControlsOfKind<TButton>(form)) {
+            const TRect r = button->ClientRectOnForm();
+            scaled.push_back(TRect{r.left * c.k, r.top * c.k, r.width * c.k, r.height * c.k});
+        }
+        EXPECT_EQ(buttonPlaces(form, window), scaled);
     }
+}
+
+}  // namespace
+
+TEST(DpiChange, RefitsEachWindowToTheNewScaleWithEveryGamePixelAUniformSquare)
+{
+    Win32Host host;
+    TApplication application(&host);
+    const TProgramWindows windows = CreateProgramWindows(application);
+    windows.main->Show();
+    windows.about->Show();
+    for (const TForm* form : {static_cast<TForm*>(windows.main), static_cast<TForm*>(windows.about)}) {
+        SCOPED_TRACE(form->Caption);
+        expectRefitAtEachDpi(*form, FormWindow::of(*form)->hwnd());
+    }
+    windows.about->Hide();
 }
