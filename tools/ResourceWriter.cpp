@@ -4,15 +4,12 @@
 //
 //   resource_writer ICON.ico VERSION.rc
 
-#include "resources/IconFile.h"
-#include "resources/Sprites.h"
+#include "ToolFiles.h"
 #include "resources/VersionInfo.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,21 +61,10 @@ std::string versionScript()
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s ICON.ico VERSION.rc\n", argv[0]);
+    if (!HasArguments(argc, argv, 2, "ICON.ico VERSION.rc"))
         return 2;
-    }
-    const TBitmap big = ProgramIcon();
-    const TBitmap small = ProgramIconSmall();
     // Whole-number scalings only: 48 is the small picture three times over,
     // 256 (for Explorer's large views) the big one eight times.
-    const std::vector<std::uint8_t> icon = IconFile({{&small, 1}, {&big, 1}, {&small, 3}, {&big, 8}});
-    if (icon.empty()) {
-        std::fprintf(stderr, "resource_writer: the icon has a colour outside the sixteen\n");
-        return 1;
-    }
-    std::ofstream(argv[1], std::ios::binary).write(reinterpret_cast<const char*>(icon.data()),
-                                                  static_cast<std::streamsize>(icon.size()));
-    std::ofstream(argv[2]) << versionScript();
-    return 0;
+    const auto icon = ProgramIconFile({{false, 1}, {true, 1}, {false, 3}, {true, 8}});
+    return !icon.empty() && WriteFile(argv[1], icon) && WriteFile(argv[2], versionScript()) ? 0 : 1;
 }

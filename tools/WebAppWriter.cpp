@@ -3,8 +3,8 @@
 // whole numbers, each pixel a square block, as the desktop theme's icons
 // are. Run by the build under Node.
 
+#include "ToolFiles.h"
 #include "platform/Color.h"
-#include "resources/Sprites.h"
 
 #include <array>
 #include <cstdint>
@@ -225,29 +225,16 @@ std::string Manifest()
            "  \"icons\": [\n" + icons + "\n  ]\n}\n";
 }
 
-bool Write(const std::string& path, const Bytes& bytes)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0) {
-        std::perror(path.c_str());
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s SITE_FOLDER\n", argv[0]);
+    if (!HasArguments(argc, argv, 1, "SITE_FOLDER"))
         return 2;
-    }
     const std::string folder = std::string(argv[1]) + "/";
     const TBitmap icon = ProgramIcon();
     for (const AppIcon& entry : Icons)
-        if (!Write(folder + entry.file, IconPng(icon, entry)))
+        if (!WriteFile(folder + entry.file, IconPng(icon, entry)))
             return 1;
-    const std::string manifest = Manifest();
-    return Write(folder + "dreloT.webmanifest", Bytes(manifest.begin(), manifest.end())) ? 0 : 1;
+    return WriteFile(folder + "dreloT.webmanifest", Manifest()) ? 0 : 1;
 }

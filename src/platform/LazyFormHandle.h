@@ -22,6 +22,8 @@ public:
         return *real;
     }
     bool built() const { return real != nullptr; }
+    // The window if it has been made, without making it.
+    TFormHandle* builtWindow() const { return real.get(); }
 
     void ClientSizeChanged() override
     {
@@ -50,3 +52,12 @@ private:
     Factory factory;
     std::unique_ptr<TFormHandle> real;
 };
+
+// The platform's window behind a form's handle: the handle itself, or a
+// lazy handle's window once it has been made; null before that.
+inline TFormHandle* BuiltWindow(TFormHandle* handle)
+{
+    if (auto* lazy = dynamic_cast<LazyFormHandle*>(handle))
+        return lazy->builtWindow();
+    return handle;
+}

@@ -1,9 +1,6 @@
 #include "QtHost.h"
 
 #include "FormWindow.h"
-#include "TimerScheduler.h"
-#include "platform/LazyFormHandle.h"
-#include "platform/Shell.h"
 
 #include <QDesktopServices>
 #include <QSocketNotifier>
@@ -44,26 +41,22 @@ void onTermination(int)
 
 }  // namespace
 
-QtHost::QtHost(int& argc, char** argv)
-    : app(prepareDesktop(argc), argv), scheduler(std::make_unique<TimerScheduler>())
+QtDesktop::QtDesktop(int& argc, char** argv) : app(prepareDesktop(argc), argv)
 {
     // The programs the game starts (the web browser) choose their own.
     if (platformChosenHere)
         qunsetenv(PlatformVariable);
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("dreloT"));
-    TTimer::SetScheduler(scheduler.get());
-    // The desktop's registered handler opens addresses; what it answers is
-    // not the game's concern, and a failure is the desktop's to report.
-    Shell::SetOpenHandler([](TForm*, const std::string& address) {
-        QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
-    });
 }
 
-QtHost::~QtHost()
+// The desktop's registered handler opens addresses; what it answers is not
+// the game's concern, and a failure is the desktop's to report.
+QtHost::QtHost(int& argc, char** argv)
+    : QtDesktop(argc, argv), THostKit([](TForm*, const std::string& address) {
+          QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+      })
 {
-    Shell::SetOpenHandler({});
-    TTimer::SetScheduler(nullptr);
 }
 
 void QtHost::TitleChanged(const std::string& title)
@@ -71,14 +64,14 @@ void QtHost::TitleChanged(const std::string& title)
     QCoreApplication::setApplicationName(QString::fromStdString(title));
 }
 
-std::unique_ptr<TFormHandle> QtHost::CreateFormHandle(TForm& form)
+std::unique_ptr<TFormHandle> QtHost::MakeWindow(TForm& form)
 {
     if (form.BorderStyle == TBorderStyle::bsDialog)
-        return std::make_unique<LazyFormHandle>([&form] { return std::make_unique<DialogWindow>(form); });
+        return std::make_unique<DialogWindow>(form);
     return std::make_unique<FormWindow>(form);
 }
 
-void QtHost::Run(TForm& mainForm)
+void QtHost::RunEvents(TForm& mainForm)
 {
     // The end of the desktop session (SIGTERM, as a session manager sends
     // at log-out) closes the main window as its close button does, so that
@@ -98,12 +91,10 @@ void QtHost::Run(TForm& mainForm)
         action.sa_flags = SA_RESTART;
         sigaction(SIGTERM, &action, nullptr);
     }
-    if (!Application || !Application->Terminated())
-        QApplication::exec();
+    QApplication::exec();
 }
 
-void QtHost::Terminate()
+void QtHost::EndEvents()
 {
-    scheduler->stopAll();
     QCoreApplication::exit(0);
 }

@@ -1,25 +1,28 @@
 #pragma once
 
-#include "platform/Application.h"
+#include "TimerScheduler.h"
+#include "platform/HostKit.h"
 
 #include <QApplication>
-#include <memory>
 
-class TimerScheduler;
+// The QApplication, made before the host kit and gone after it: the kit's
+// Qt timers are made and removed while it lives.
+class QtDesktop {
+protected:
+    QtDesktop(int& argc, char** argv);
+    QApplication app;
+};
 
 // The desktop side of the game on Qt: owns the QApplication, makes a real
 // window for every form and drives the game's timers from the event loop.
-class QtHost : public TApplicationHost {
+class QtHost : private QtDesktop, public THostKit<TimerScheduler> {
 public:
     QtHost(int& argc, char** argv);
-    ~QtHost() override;
 
     void TitleChanged(const std::string& title) override;
-    std::unique_ptr<TFormHandle> CreateFormHandle(TForm& form) override;
-    void Run(TForm& mainForm) override;
-    void Terminate() override;
 
 private:
-    QApplication app;
-    std::unique_ptr<TimerScheduler> scheduler;
+    std::unique_ptr<TFormHandle> MakeWindow(TForm& form) override;
+    void RunEvents(TForm& mainForm) override;
+    void EndEvents() override;
 };

@@ -1,20 +1,15 @@
 #pragma once
 
-#include "platform/Timer.h"
+#include "platform/HostKit.h"
 
 #include <QTimer>
-#include <map>
 #include <memory>
 
 // Runs the game's timers on Qt timers. A Qt timer that falls behind while
 // the event loop is busy fires once, not once for every missed period,
 // which is how the game's clock expects its ticks.
-class TimerScheduler : public TTimerScheduler {
-public:
-    void Start(TTimer& timer) override;
-    void Stop(TTimer& timer) override;
-    void stopAll();
-
+class TimerScheduler : public THostTimers<std::unique_ptr<QTimer>> {
 private:
-    std::map<TTimer*, std::unique_ptr<QTimer>> timers;
+    void Arm(TTimer& timer, std::unique_ptr<QTimer>& qtTimer) override;
+    void Disarm(std::unique_ptr<QTimer>& qtTimer) override;
 };

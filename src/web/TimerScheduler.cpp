@@ -1,7 +1,5 @@
 #include "TimerScheduler.h"
 
-#include "platform/Application.h"
-
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
@@ -9,31 +7,22 @@ namespace {
 TimerScheduler* running = nullptr;
 }
 
-void TimerScheduler::Start(TTimer& timer)
+void TimerScheduler::Arm(TTimer& timer, TimerPeriod& period)
 {
     running = this;
-    Stop(timer);
-    Period& period = periods[&timer];
+    period.armed = true;
     period.due = emscripten_get_now();
     schedule(timer, period, period.due);
 }
 
-void TimerScheduler::Stop(TTimer& timer)
+void TimerScheduler::Disarm(TimerPeriod& period)
 {
-    if (auto it = periods.find(&timer); it != periods.end()) {
-        emscripten_clear_timeout(it->second.timeout);
-        periods.erase(it);
-    }
-}
-
-void TimerScheduler::stopAll()
-{
-    for (auto& [timer, period] : periods)
+    if (period.armed)
         emscripten_clear_timeout(period.timeout);
-    periods.clear();
+    period.armed = false;
 }
 
-void TimerScheduler::schedule(TTimer& timer, Period& period, double now)
+void TimerScheduler::schedule(TTimer& timer, TimerPeriod& period, double now)
 {
     period.due += timer.Interval();
     // Missed periods fold into the tick that is late; the next one is a
@@ -46,18 +35,18 @@ void TimerScheduler::schedule(TTimer& timer, Period& period, double now)
 void TimerScheduler::onTimeout(void* data)
 {
     auto& timer = *static_cast<TTimer*>(data);
-    const auto it = running->periods.find(&timer);
-    if (it == running->periods.end())
+    const auto it = running->timerSlots.find(&timer);
+    if (it == running->timerSlots.end() || !it->second.armed)
         return;
+    TimerPeriod& period = it->second;
     const double now = emscripten_get_now();
     // A timer may fire a little before its due time by the page's clock;
     // it waits for the rest rather than tick early.
-    if (now < it->second.due) {
-        it->second.timeout = emscripten_set_timeout(&TimerScheduler::onTimeout, it->second.due - now, &timer);
+    if (now < period.due) {
+        period.timeout = emscripten_set_timeout(&TimerScheduler::onTimeout, period.due - now, &timer);
         return;
     }
     // The next period is counted before the tick, which may stop the timer.
-    running->schedule(timer, it->second, now);
-    if (!Application || !Application->Terminated())
-        timer.Tick();
+    running->schedule(timer, period, now);
+    PeriodEnded(timer);
 }

@@ -1,26 +1,22 @@
 #pragma once
 
-#include "platform/Timer.h"
+#include "platform/HostKit.h"
 
-#include <map>
+// A game timer's period on the page's clock.
+struct TimerPeriod {
+    long timeout = 0;
+    double due = 0;  // ms on the page's clock
+    bool armed = false;
+};
 
 // Runs the game's timers on browser timers. Periods are counted from when a
 // timer was switched on; a late timer (a busy page, a tab in the background)
 // gives one tick for all the periods it missed, as the game's clock expects,
 // and the next period is counted from that tick. A tick never comes early.
-class TimerScheduler : public TTimerScheduler {
-public:
-    void Start(TTimer& timer) override;
-    void Stop(TTimer& timer) override;
-    void stopAll();
-
+class TimerScheduler : public THostTimers<TimerPeriod> {
 private:
-    struct Period {
-        long timeout = 0;
-        double due = 0;  // ms on the page's clock
-    };
+    void Arm(TTimer& timer, TimerPeriod& period) override;
+    void Disarm(TimerPeriod& period) override;
     static void onTimeout(void* timer);
-    void schedule(TTimer& timer, Period& period, double now);
-
-    std::map<TTimer*, Period> periods;
+    void schedule(TTimer& timer, TimerPeriod& period, double now);
 };

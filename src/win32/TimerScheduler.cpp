@@ -1,7 +1,5 @@
 #include "TimerScheduler.h"
 
-#include "platform/Application.h"
-
 namespace {
 
 // Thread timers carry only their id; this finds the scheduler that owns it.
@@ -16,39 +14,30 @@ TimerScheduler::TimerScheduler()
 
 TimerScheduler::~TimerScheduler()
 {
-    stopAll();
+    StopAll();
     if (current == this)
         current = nullptr;
 }
 
-void TimerScheduler::Start(TTimer& timer)
+void TimerScheduler::Arm(TTimer& timer, UINT_PTR& id)
 {
-    Stop(timer);
-    if (const UINT_PTR id = SetTimer(nullptr, 0, timer.Interval(), &TimerScheduler::onTimer))
-        timers[id] = &timer;
+    id = SetTimer(nullptr, 0, timer.Interval(), &TimerScheduler::onTimer);
 }
 
-void TimerScheduler::Stop(TTimer& timer)
+void TimerScheduler::Disarm(UINT_PTR& id)
 {
-    for (auto it = timers.begin(); it != timers.end(); ++it)
-        if (it->second == &timer) {
-            KillTimer(nullptr, it->first);
-            timers.erase(it);
-            return;
-        }
-}
-
-void TimerScheduler::stopAll()
-{
-    for (const auto& [id, timer] : timers)
+    if (id)
         KillTimer(nullptr, id);
-    timers.clear();
+    id = 0;
 }
 
 void CALLBACK TimerScheduler::onTimer(HWND, UINT, UINT_PTR id, DWORD)
 {
-    if (!current || (Application && Application->Terminated()))
+    if (!current || id == 0)
         return;
-    if (auto it = current->timers.find(id); it != current->timers.end())
-        it->second->Tick();
+    for (const auto& [timer, slot] : current->timerSlots)
+        if (slot == id) {
+            PeriodEnded(*timer);
+            return;
+        }
 }

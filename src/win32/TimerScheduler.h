@@ -1,25 +1,21 @@
 #pragma once
 
-#include "platform/Timer.h"
+#include "platform/HostKit.h"
 
-#include <map>
 #include "WindowsApi.h"
 
 // Runs the game's timers on the thread's Win32 timers. Windows makes one
 // WM_TIMER when a period has passed and the queue is otherwise empty, never
 // a backlog, which is how the game's clock expects its ticks; every message
-// loop dispatches them, a modal dialog's too.
-class TimerScheduler : public TTimerScheduler {
+// loop dispatches them, a modal dialog's too. A slot holds the thread
+// timer's id, 0 when it has none.
+class TimerScheduler : public THostTimers<UINT_PTR> {
 public:
     TimerScheduler();
     ~TimerScheduler() override;
 
-    void Start(TTimer& timer) override;
-    void Stop(TTimer& timer) override;
-    void stopAll();
-
 private:
+    void Arm(TTimer& timer, UINT_PTR& id) override;
+    void Disarm(UINT_PTR& id) override;
     static void CALLBACK onTimer(HWND, UINT, UINT_PTR id, DWORD);
-
-    std::map<UINT_PTR, TTimer*> timers;
 };

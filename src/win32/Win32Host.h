@@ -1,24 +1,23 @@
 #pragma once
 
-#include "platform/Application.h"
 #include "TimerScheduler.h"
+#include "platform/HostKit.h"
 
 #include "WindowsApi.h"
 
 // The desktop side of the game on Windows: a real window for every form, the
 // thread's message loop with the main menu's shortcuts, the game's timers on
-// Win32 timers, and the shell for the maker's address.
-class Win32Host : public TApplicationHost {
+// Win32 timers, and the shell for the maker's address. Windows names the
+// task-bar button after the main window's caption, which begins with the
+// program's name; nothing else on this desktop shows the application's title.
+class Win32Host : public THostKit<TimerScheduler> {
 public:
     Win32Host();
-    ~Win32Host() override;
-
-    void TitleChanged(const std::string& title) override;
-    std::unique_ptr<TFormHandle> CreateFormHandle(TForm& form) override;
-    void Run(TForm& mainForm) override;
-    void Terminate() override;
 
 private:
-    TimerScheduler scheduler;
+    std::unique_ptr<TFormHandle> MakeWindow(TForm& form) override;
+    void RunEvents(TForm& mainForm) override;
+    void EndEvents() override;
+
     HWND mainWindow = nullptr;
 };

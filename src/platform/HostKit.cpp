@@ -1,0 +1,6 @@
+#include "HostKit.h"
+
+bool ProgramEnded()
+{
+    return Application && Application->Terminated();
+}
