@@ -7,7 +7,6 @@
 #include "WideText.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
-#include "platform/LazyFormHandle.h"
 
 #include <vector>
 
@@ -60,13 +59,6 @@ FormWindow::FormWindow(TForm& form, HWND owner) : form(form), owner(owner)
         createDialog();
     else
         createMainWindow();
-}
-
-FormWindow* FormWindow::of(const TForm& form)
-{
-    if (auto* lazy = dynamic_cast<LazyFormHandle*>(form.Handle()))
-        return lazy->built() ? dynamic_cast<FormWindow*>(&lazy->window()) : nullptr;
-    return dynamic_cast<FormWindow*>(form.Handle());
 }
 
 FormWindow::~FormWindow()

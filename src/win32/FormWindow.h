@@ -22,10 +22,10 @@ class TWinControl;
 // when it has a menu. A main form gets a fixed frame
 // with a minimise button; a dialog is made from an in-memory template and
 // is shown modally with its owner disabled. Both are made, hidden, with the
-// FormWindow; a host that wants a dialog's window only when it is first
-// shown makes its FormWindow then (LazyFormHandle). Either is centred on the
-// screen at its first showing if the form asks for that, and keeps its
-// top-left corner when its size changes. Each window shows its picture at
+// FormWindow, which the host kit makes for a dialog when it is first shown
+// (LazyFormHandle). Either is centred on the screen at its first showing if
+// the form asks for that, and keeps its top-left corner when its size
+// changes. Each window shows its picture at
 // the scale of the screen it is on, and takes the new one when it moves to
 // a screen of another DPI.
 class FormWindow : public TFormHandle {
@@ -36,9 +36,6 @@ public:
     FormWindow& operator=(const FormWindow&) = delete;
 
     HWND hwnd() const { return window; }
-    // The form's window, whether its handle is a FormWindow or one made on
-    // first showing that has been made; nullptr otherwise.
-    static FormWindow* of(const TForm& form);
     // Runs the menu shortcut that the message types, if it is one.
     bool shortCut(const MSG& message);
 

@@ -4,6 +4,7 @@
 #include "FormWindow.h"
 #include "Win32Host.h"
 #include "platform/Application.h"
+#include "platform/LazyFormHandle.h"
 #include "window/AboutBox.h"
 #include "window/MainWindow.h"
 #include "window/Program.h"
@@ -11,6 +12,12 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The form's window, once it has been made.
+const FormWindow* windowOf(const TForm& form)
+{
+    return dynamic_cast<const FormWindow*>(BuiltWindow(form.Handle()));
+}
 
 // How many dialog windows (the system's dialog class) this thread has.
 int dialogWindows()
@@ -35,14 +42,14 @@ TEST(AboutBox, ItsWindowIsMadeWhenItIsFirstShownAndBelongsToTheMainWindow)
     Win32Host host;
     TApplication application(&host);
     const TProgramWindows windows = CreateProgramWindows(application);
-    EXPECT_EQ(FormWindow::of(*windows.about), nullptr);
+    EXPECT_EQ(windowOf(*windows.about), nullptr);
     EXPECT_EQ(dialogWindows(), 0);
 
     windows.about->Show();
-    const FormWindow* about = FormWindow::of(*windows.about);
+    const FormWindow* about = windowOf(*windows.about);
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(dialogWindows(), 1);
     EXPECT_TRUE(IsWindowVisible(about->hwnd()));
-    EXPECT_EQ(GetWindow(about->hwnd(), GW_OWNER), FormWindow::of(*windows.main)->hwnd());
+    EXPECT_EQ(GetWindow(about->hwnd(), GW_OWNER), windowOf(*windows.main)->hwnd());
     windows.about->Hide();
 }

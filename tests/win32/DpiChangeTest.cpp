@@ -7,6 +7,7 @@
 #include "Win32Host.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
+#include "platform/LazyFormHandle.h"
 #include "window/AboutBox.h"
 #include "window/MainWindow.h"
 #include "window/Program.h"
@@ -157,7 +158,7 @@ TEST(DpiChange, RefitsEachWindowToTheNewScaleWithEveryGamePixelAUniformSquare)
     windows.about->Show();
     for (const TForm* form : {static_cast<TForm*>(windows.main), static_cast<TForm*>(windows.about)}) {
         SCOPED_TRACE(form->Caption);
-        expectRefitAtEachDpi(*form, FormWindow::of(*form)->hwnd());
+        expectRefitAtEachDpi(*form, dynamic_cast<FormWindow&>(*BuiltWindow(form->Handle())).hwnd());
     }
     windows.about->Hide();
 }
