@@ -65,10 +65,9 @@ async function plays(game) {
 
 test('the page is installable, with a manifest of the site\'s own folder, colours and icons', onlyIn('installability check'), async () => {
   const game = await Game.open(env, { profile: true });
-  const cdp = await game.page.createCDPSession();
-  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  const { installabilityErrors } = await game.devtools('Page.getInstallabilityErrors');
   assert.deepEqual(installabilityErrors, []);
-  const { url, errors, data } = await cdp.send('Page.getAppManifest');
+  const { url, errors, data } = await game.devtools('Page.getAppManifest');
   assert.equal(url, env.site.url + 'dreloT.webmanifest');
   assert.deepEqual(errors, []);
   const manifest = JSON.parse(data);
@@ -85,7 +84,6 @@ test('the page is installable, with a manifest of the site\'s own folder, colour
   assert.deepEqual(manifest.icons.map((i) => [i.sizes, i.purpose, i.type]),
     [['192x192', 'any', 'image/png'], ['512x512', 'any', 'image/png'], ['512x512', 'maskable', 'image/png']]);
   for (const icon of manifest.icons) assert.ok(appFiles.includes('/' + icon.src), icon.src);
-  await cdp.detach();
   await game.assertQuiet();
   await game.close();
 });
@@ -119,7 +117,7 @@ test('an engine without service workers plays as before, with no error and nothi
   try {
     // The copy's origin is seen first by a page that has no workers.
     const game = await Game.open(env);
-    await game.page.evaluateOnNewDocument(() => { delete Navigator.prototype.serviceWorker; });
+    await game.beforeEachLoad(() => { delete Navigator.prototype.serviceWorker; });
     await game.load(site.url);
     assert.equal(await game.evaluate(() => 'serviceWorker' in navigator), false);
     await plays(game);
@@ -160,7 +158,7 @@ test('a new release at the same address runs whole after one visit with the netw
       await cp(site.dir, next, { recursive: true });
       const release = await buildAgain(next);
       const game = await Game.open(env, { url: site.url });
-      await game.page.evaluateOnNewDocument(watchModule);
+      await game.beforeEachLoad(watchModule);
       assert.equal(await game.activeWorker(), '/games/drelot/worker.js');
 
       // The host puts up the new release, all files at once.
@@ -176,7 +174,7 @@ test('a new release at the same address runs whole after one visit with the netw
       // With the old release's last tab closed the new one takes over; the
       // host's page outside the scope sees when.
       await game.newTabInContext();
-      await game.tab.goto(site.host + 'blank.html');
+      await game.goto(site.host + 'blank.html');
       const taken = await until(() => game.evaluate(async (scope) => {
         const r = await navigator.serviceWorker.getRegistration(scope);
         return !r.waiting && !r.installing && r.active?.state === 'activated';
@@ -185,7 +183,7 @@ test('a new release at the same address runs whole after one visit with the netw
 
       // The next start, with the server stopped so that everything comes
       // from the worker: the new release, whole, and nothing of the old one.
-      await game.page.evaluateOnNewDocument(watchModule);
+      await game.beforeEachLoad(watchModule);
       site.stop();
       await game.load(site.url);
       assert.equal(await game.evaluate(() => window.drelotNext), true, 'the WebAssembly is the old release\'s');
@@ -216,9 +214,8 @@ for (const [name, width, height, insets, k] of screens)
   test(`a phone, ${name}: the expert's window fits at k = ${k}, inside the safe area`,
     onlyIn('safe-area insets set by the test'), async () => {
     const game = await Game.open(env, { deviceScaleFactor: 3, hasTouch: true, isMobile: true, width, height });
-    const cdp = await game.page.createCDPSession();
     const inset = { top: 0, left: 0, bottom: 0, right: 0, ...insets };
-    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: inset });
+    await game.devtools('Emulation.setSafeAreaInsetsOverride', { insets: inset });
     await game.load(env.site.url);
     await game.menu('KeyG', 'KeyE');
     await game.lookUntil((l) => l.width === 480 && allCovered(l));
@@ -236,7 +233,6 @@ for (const [name, width, height, insets, k] of screens)
     const [left, top, right, bottom] = shown.frame;
     assert.ok(left >= inset.left && top >= inset.top && right <= width - inset.right && bottom <= height - inset.bottom,
               `the window stands at ${shown.frame}`);
-    await cdp.detach();
     await game.assertQuiet();
     await game.close();
   });

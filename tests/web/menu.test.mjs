@@ -2,6 +2,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { Game, LEFT, RIGHT, aboutBoxPicture, allCovered, sleep, startBrowser, until } from './support/game.mjs';
+import * as selectors from './support/selectors.mjs';
 
 let env;
 before(async () => { env = await startBrowser(); });
@@ -37,8 +38,8 @@ test('the menu bar has the desktop menu: roles, access keys underlined, one chec
 test('levels by mouse: the check mark moves and the board follows', async () => {
   const game = await Game.open(env);
   const choose = async (caption) => {
-    await game.clickOn('[role=menubar] .top > [role=menuitem]');
-    await game.waitFor('[role=menu]:not([hidden])');
+    await game.clickOn(selectors.menuBarItems);
+    await game.waitFor(selectors.openMenu);
     const item = await game.evaluate((caption) => {
       const e = [...document.querySelectorAll('[role=menu]:not([hidden]) [data-item]')]
         .find((e) => e.querySelector('.text').textContent === caption);
@@ -156,9 +157,9 @@ test(`the about box: Escape leaves it open, Enter closes it, the clock counts on
   const game = await Game.open(env, { checked });
   await game.click(RIGHT, 3, 3);  // the clock starts with a press
   // Its page elements are made when it is first shown, not at start-up.
-  assert.equal(await game.exists('dialog'), false, 'the about box was made before its first showing');
+  assert.equal(await game.exists(selectors.dialog), false, 'the about box was made before its first showing');
   await game.menu('KeyO', 'KeyI');
-  await game.waitFor('dialog[open]');
+  await game.waitFor(selectors.aboutBox);
   const clockThen = (await game.look()).clock;
   await game.key('Escape');
   await sleep(500);
@@ -167,14 +168,14 @@ test(`the about box: Escape leaves it open, Enter closes it, the clock counts on
   assert.equal(await game.aboutBoxOpen(), true, 'Escape closed the about box');
   const clockNow = (await game.look()).clock;
   assert.ok(+clockNow >= +clockThen + 2, `the clock stood still behind the box: ${clockThen} then ${clockNow}`);
-  assert.equal(await game.text('dialog[open] button.default'), 'OK');
+  assert.equal(await game.text(selectors.aboutBoxOk), 'OK');
   await game.key('Enter');
   assert.equal(await until(() => game.aboutBoxOpen(), (open) => !open), false, 'Enter left the about box open');
   // The main window takes input again; the box comes back and its close
   // button closes it.
   await game.menu('KeyO', 'KeyI');
-  await game.waitFor('dialog[open]');
-  await game.clickOn('dialog[open] .caption .close');
+  await game.waitFor(selectors.aboutBox);
+  await game.clickOn(selectors.aboutBoxClose);
   assert.equal(await until(() => game.aboutBoxOpen(), (open) => !open), false, 'the close button left it open');
   await game.click(RIGHT, 4, 4);
   assert.equal((await game.lookUntil((l) => l.board[4][4] === 'F')).board[4][4], 'F');
@@ -196,14 +197,14 @@ test('"Koniec" ends the program with a page that can start it again', async () =
   await game.click(RIGHT, 0, 0);  // the clock runs
   assert.equal((await game.lookUntil((l) => l.clock === '0001', 3000)).clock, '0001');
   await game.menu('KeyG', 'KeyK');
-  await game.waitFor('main.ended');
-  assert.equal(await game.exists('#drelot-canvas-0'), false);
-  assert.match(await game.text('main.ended'), /zakończył działanie/);
+  await game.waitFor(selectors.endedPage);
+  assert.equal(await game.exists(selectors.canvas(0)), false);
+  assert.match(await game.text(selectors.endedPage), /zakończył działanie/);
   await sleep(1200);  // no timer of the ended game may fire into it
   assert.equal(await game.evaluate(() => window.firedAfterEnd), 0, 'a timer fired after the end');
   await game.assertQuiet();
-  await game.clickOn('main.ended a');
-  await game.waitFor('#drelot-canvas-0');
+  await game.clickOn(selectors.startAgainLink);
+  await game.waitFor(selectors.canvas(0));
   const shown = await game.lookUntil((l) => allCovered(l) && l.counter === '010');
   assert.equal(shown.counter, '010');
   await game.assertQuiet();
@@ -213,7 +214,7 @@ test('"Koniec" ends the program with a page that can start it again', async () =
 test('the about box: its link opens the address in a new tab, the box stays open; the hand shows over the link only', async () => {
   const game = await Game.open(env);
   await game.menu('KeyO', 'KeyI');
-  await game.waitFor('dialog[open]');
+  await game.waitFor(selectors.aboutBox);
   const box = await game.canvasBox(1);
   assert.deepEqual([box.width, box.height, box.x % 1, box.y % 1], [295, 182, 0, 0], 'whole pixels, unscaled');
   const shown = await game.pixels(1);

@@ -12,6 +12,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { randomInt } from 'node:crypto';
 import { FaceSmile, Game, LEFT, RIGHT, allCovered, engine, engineId, sleep, startBrowser, until } from './support/game.mjs';
+import * as selectors from './support/selectors.mjs';
 
 const seconds = Number(process.env.DRELOT_MONKEY_SECONDS || 60);
 const seed = process.env.DRELOT_MONKEY_SEED !== undefined ? Number(process.env.DRELOT_MONKEY_SEED) >>> 0
@@ -76,7 +77,7 @@ class Monkey {
 
   // Fails on anything the page wrote that it should not have.
   async checkQuiet() {
-    const written = await this.game.tab.messages();
+    const written = await this.game.messages();
     if (written.length) throw new Error(`the page wrote:\n  ${written.join('\n  ')}`);
   }
 
@@ -85,9 +86,10 @@ class Monkey {
   }
 
   async state() {
-    return this.game.evaluate(() => (document.querySelector('main.ended') ? 'ended'
-      : !document.querySelector('#drelot-canvas-0') ? 'loading'
-        : document.querySelector('dialog[open]') ? 'box' : 'game')).catch(() => 'loading');
+    return this.game.evaluate((ended, canvas, box) => (document.querySelector(ended) ? 'ended'
+      : !document.querySelector(canvas) ? 'loading'
+        : document.querySelector(box) ? 'box' : 'game'),
+    selectors.endedPage, selectors.canvas(0), selectors.aboutBox).catch(() => 'loading');
   }
 
   // A point on the page: WebDriver takes none outside the viewport.
@@ -96,11 +98,11 @@ class Monkey {
   }
 
   // A point in the window, on its board or menu bar mostly, or around it up
-  // to 40 pixels out, on the page. A choice of "Koniec" lands a moment after
+  // to 40 pixels out, on the page; a choice of "Koniec" lands a moment after
   // its key, so the window may be gone since the last look: then anywhere.
   async somewhere() {
-    const frame = (await this.box('#drelot-window-0')) || { x: 40, y: 40, width: 720, height: 520 };
-    const canvas = await this.box('#drelot-canvas-0');
+    const frame = (await this.box(selectors.windowFrame(0))) || { x: 40, y: 40, width: 720, height: 520 };
+    const canvas = await this.box(selectors.canvas(0));
     const r = this.pick(0, 9);
     if (r < 6 && canvas)
       return Monkey.onPage(canvas.x + this.random() * canvas.width, canvas.y + this.random() * canvas.height);
@@ -109,9 +111,8 @@ class Monkey {
   }
 
   async click(p, button = LEFT) {
-    await this.game.move(p);
-    await this.game.tab.down(button);
-    await this.game.tab.up(button);
+    await this.game.press(button, p);
+    await this.game.release(button);
   }
 
   async pressOrRelease(pressing) {
@@ -119,23 +120,23 @@ class Monkey {
     const p = await this.somewhere();
     await this.game.move(p);
     if (pressing && !this.held.has(button)) {
-      await this.game.tab.down(button);
+      await this.game.press(button);
       this.held.add(button);
       this.did(`${button} press at (${p.x}, ${p.y})`);
     } else if (this.held.has(button)) {
-      await this.game.tab.up(button);
+      await this.game.release(button);
       this.held.delete(button);
       this.did(`${button} release at (${p.x}, ${p.y})`);
     } else {
-      await this.game.tab.down(button);
-      await this.game.tab.up(button);
+      await this.game.press(button);
+      await this.game.release(button);
       this.did(`${button} click at (${p.x}, ${p.y})`);
     }
   }
 
   async releaseAll() {
     for (const button of [...this.held]) {
-      await this.game.tab.up(button);
+      await this.game.release(button);
       this.did(`${button} release where the pointer is`);
     }
     this.held.clear();
@@ -144,8 +145,8 @@ class Monkey {
   async drag() {
     await this.releaseAll();
     const button = this.chance(0.7) ? LEFT : RIGHT;
-    const canvas = await this.box('#drelot-canvas-0');
-    const frame = await this.box('#drelot-window-0');
+    const canvas = await this.box(selectors.canvas(0));
+    const frame = await this.box(selectors.windowFrame(0));
     if (!canvas || !frame) return this.did('no board to drag on: the window is gone');
     const from = Monkey.onPage(canvas.x + this.random() * canvas.width, canvas.y + this.random() * canvas.height);
     const to = Monkey.onPage(...this.any([
@@ -155,11 +156,10 @@ class Monkey {
       [from.x + this.pick(-30, 30), from.y + this.pick(-30, 30)],
     ]));
     const back = this.chance(0.3);
-    await this.game.move(from);
-    await this.game.tab.down(button);
+    await this.game.press(button, from);
     await this.game.move(to, 6);
     if (back) await this.game.move(from, 3);
-    await this.game.tab.up(button);
+    await this.game.release(button);
     this.did(`${button} drag from (${from.x}, ${from.y}) to (${to.x}, ${to.y})${back ? ' and back' : ''}`);
   }
 
@@ -167,7 +167,7 @@ class Monkey {
     await this.releaseAll();
     const button = this.chance(0.7) ? LEFT : RIGHT;
     const p = await this.somewhere();
-    await this.game.tab.doubleClick(p.x, p.y, button);
+    await this.game.doubleClick(button, p);
     this.did(`${button} double click at (${p.x}, ${p.y})`);
   }
 
@@ -208,13 +208,6 @@ class Monkey {
     }
   }
 
-  // Alt and a key, Alt released after.
-  async withAlt(key) {
-    await this.game.keyDown('Alt');
-    await this.game.key(key);
-    await this.game.keyUp('Alt');
-  }
-
   async key() {
     const game = this.game;
     const r = this.pick(0, 9);
@@ -225,38 +218,24 @@ class Monkey {
     } else if (r < 6) {
       const i = this.pick(0, shiftedKeys.length - 1);
       const k = engineId === 'webkit' ? shiftedCharacters[i] : shiftedKeys[i];
-      await game.keyDown('Shift');
-      await game.key(k);
-      await game.keyUp('Shift');
+      await game.key(k, ['Shift']);
       this.did(`key Shift+${k}`);
     } else if (r < 8) {
       const [letter, code] = this.any(polishLetters);
       const key = this.chance(0.5) ? letter : letter.toUpperCase();
-      await this.polishLetter(key, code);
+      await game.letter(key, code);
       this.did(`key ${key}`);
     } else {
       const k = this.chance(0.5) ? this.any(menuLetters) : this.any(plainKeys);
-      await this.withAlt(k);
+      await game.key(k, ['Alt']);
       this.did(`key Alt+${k}`);
     }
-  }
-
-  // A Polish letter as its keyboard gives it: Chromium, over the DevTools
-  // protocol, takes its key too; the others type the letter itself.
-  async polishLetter(key, code) {
-    if (engineId !== 'chromium') return this.game.key(key);
-    this.cdp ??= await this.game.page.createCDPSession();
-    const keyCode = code.charCodeAt(3);
-    await this.cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key, code, text: key, unmodifiedText: key,
-      windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode });
-    await this.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key, code,
-      windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode });
   }
 
   // Alt and a menu's key, and mostly an item's letter after it.
   async menuByKeys() {
     const gameMenu = this.chance(0.6);
-    await this.withAlt(gameMenu ? 'KeyG' : 'KeyO');
+    await this.game.key(gameMenu ? 'KeyG' : 'KeyO', ['Alt']);
     let what = gameMenu ? 'Alt+G' : 'Alt+O';
     if (this.chance(0.8)) {
       const item = gameMenu ? this.any(['KeyN', 'KeyP', 'KeyR', 'KeyE']) : 'KeyI';
@@ -283,7 +262,7 @@ class Monkey {
   // opens, other than "Koniec".
   async menuByMouse() {
     await this.releaseAll();
-    const tops = await this.elements('[role=menubar] .top > [role=menuitem]');
+    const tops = await this.elements(selectors.menuBarItems);
     // As in somewhere(): a "Koniec" chosen by keys may have taken the
     // window, and its menu bar, since the last look.
     if (!tops.length || !tops[0].width) return this.did('no menu bar to click: the window is gone');
@@ -291,7 +270,7 @@ class Monkey {
     await this.click(this.inside(tops[top]));
     let what = `click on menu ${top}`;
     if (this.chance(0.8)) {
-      const entries = (await this.elements('[role=menu]:not([hidden]) > *')).filter((e) => e.text !== 'Koniec');
+      const entries = (await this.elements(`${selectors.openMenu} > *`)).filter((e) => e.text !== 'Koniec');
       if (entries.length) {
         const i = this.pick(0, entries.length - 1);
         await this.click(this.inside(entries[i]));
@@ -305,7 +284,7 @@ class Monkey {
   // its close button, or a click anywhere on it.
   async aboutBox() {
     await this.releaseAll();
-    const canvas = await this.box('#drelot-canvas-1');
+    const canvas = await this.box(selectors.canvas(1));
     const r = this.pick(0, 5);
     if (r === 0) {
       await this.game.key('Enter');
@@ -318,11 +297,11 @@ class Monkey {
       await this.click(Monkey.onPage(canvas.x + this.pick(20, 120), canvas.y + 71));
       this.did('about box: the link');
     } else if (r === 3) {
-      const ok = await this.box('dialog[open] button.default');
+      const ok = await this.box(selectors.aboutBoxOk);
       if (ok) await this.click(Monkey.onPage(ok.x + ok.width / 2, ok.y + ok.height / 2));
       this.did('about box: OK');
     } else if (r === 4) {
-      const close = await this.box('dialog[open] .caption .close');
+      const close = await this.box(selectors.aboutBoxClose);
       if (close) await this.click(Monkey.onPage(close.x + close.width / 2, close.y + close.height / 2));
       this.did('about box: the close button');
     } else if (canvas) {
@@ -337,7 +316,7 @@ class Monkey {
     await this.releaseAll();
     await this.game.key('Escape');
     await this.game.key('Escape');
-    await this.withAlt('KeyG');
+    await this.game.key('KeyG', ['Alt']);
     await this.game.key('KeyK');
     this.did('"Koniec" by Alt+G, K');
   }
@@ -345,8 +324,8 @@ class Monkey {
   // From the page "Koniec" leaves, its link starts the game again.
   async startAgain() {
     await this.releaseAll();
-    await this.game.clickOn('main.ended a');
-    await this.game.waitFor('#drelot-canvas-0', 15000);
+    await this.game.clickOn(selectors.startAgainLink);
+    await this.game.waitFor(selectors.canvas(0), 15000);
     await this.game.lookUntil((l) => l.board.length > 0 && l.counter !== '???');
     ++this.games;
     this.did(`(the game started again: game ${this.games})`);
@@ -355,7 +334,7 @@ class Monkey {
   async act() {
     const state = await this.state();
     if (state === 'ended') return this.startAgain();
-    if (state === 'loading') return this.game.waitFor('#drelot-canvas-0', 15000);
+    if (state === 'loading') return this.game.waitFor(selectors.canvas(0), 15000);
     if (state === 'box' && this.chance(0.3)) return this.aboutBox();
     // Without touches, their share goes to the mouse's presses.
     const r = this.pick(0, 999);
@@ -379,7 +358,7 @@ class Monkey {
   async dealsFresh() {
     await this.releaseAll();
     if ((await this.state()) === 'ended') await this.startAgain();
-    const ok = await this.box('dialog[open] button.default');
+    const ok = await this.box(selectors.aboutBoxOk);
     if (ok) {
       await this.click(Monkey.onPage(ok.x + ok.width / 2, ok.y + ok.height / 2));
       this.did('about box: OK');
@@ -407,7 +386,7 @@ class Monkey {
       await this.act();
       await this.checkQuiet();
       // The link's tabs go at once (in Chromium and Firefox as they open).
-      if (!this.game.env.browser) this.tabs += await this.game.tab.closeOthers();
+      if (!this.tabsCloseAsTheyOpen) this.tabs += await this.game.closeOthers();
       if (Date.now() >= nextCheck) {
         await this.dealsFresh();
         nextCheck = Date.now() + 10000;
@@ -426,20 +405,16 @@ test(`random real input for ${seconds} s: no error or warning, and F2 deals a fr
     const game = await Game.open(env, { hasTouch: engine.touch });
     const monkey = new Monkey(game);
     // A tab that the page opens takes the input from the game's.
-    const tabs = (target) => {
-      if (target.type() === 'page' && target.browserContext() === game.context)
-        target.page().then((p) => { if (p && p !== game.page) { ++monkey.tabs; return p.close(); } }).catch(() => {});
-    };
-    env.browser?.on('targetcreated', tabs);
+    const stopClosingTabs = game.closeTabsAsTheyOpen(() => ++monkey.tabs);
+    monkey.tabsCloseAsTheyOpen = !!stopClosingTabs;
     try {
       await monkey.run();
     } catch (e) {
       assert.fail(monkey.report(e.stack || String(e)));
     } finally {
-      env.browser?.off('targetcreated', tabs);
+      stopClosingTabs?.();
     }
     t.diagnostic(`${monkey.actions} actions, ${monkey.games} games, ${monkey.checks} checks of F2, ` +
       `${monkey.tabs} tabs opened by the link`);
-    await monkey.cdp?.detach();
     await game.close();
   });

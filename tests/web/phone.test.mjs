@@ -1,5 +1,5 @@
 // A phone: the expert window across the screen both ways, taps and held
-// touches on the larger cells, and two fingers that zoom the page.
+// touches on the larger cells, and two fingers that zoom the page in.
 // The phone's viewport, ratio and touch are puppeteer's, in Chromium and
 // Firefox; the pinch (two fingers moved one by one, through the DevTools
 // protocol) is Chromium's alone.
@@ -40,15 +40,14 @@ for (const [way, width, height] of [['portrait', 360, 740], ['landscape', 740, 3
       assert.ok(left >= 0 && top >= 0 && right <= width && bottom <= height, `the window stands at ${shown.frame}`);
       assert.deepEqual(shown.overflow, [0, 0], 'the page scrolls');
 
-      const touch = game.page.touchscreen;
       let p = await game.cellPoint(29, 15);
-      await touch.touchStart(p.x, p.y);
+      await game.touchStart(p);
       await sleep(700);
-      await touch.touchEnd();
+      await game.touchEnd();
       let look = await game.lookUntil((l) => l.board[15][29] === 'F');
       assert.deepEqual([look.board[15][29], look.counter, look.face], ['F', '098', FaceSmile]);
       p = await game.cellPoint(0, 0);
-      await touch.tap(p.x, p.y);
+      await game.tap(p);
       look = await game.lookUntil((l) => l.board[0][0] !== '#');
       assert.ok(!['#', 'F', '?'].includes(look.board[0][0]), `the tap left ${look.board[0][0]}`);
       await game.assertQuiet();
@@ -58,20 +57,17 @@ for (const [way, width, height] of [['portrait', 360, 740], ['landscape', 740, 3
 test('two fingers over the picture zoom the page and touch no cell', needs('deviceScale', 'touchPoints'), async () => {
   const game = await Game.open(env, { ...phone, width: 360, height: 740 });
   const box = await game.canvasBox();
-  const cdp = await game.page.createCDPSession();
-  const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
   const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
   const fingers = (apart) => [{ x: x - apart, y, id: 1 }, { x: x + apart, y, id: 2 }];
-  await touch('touchStart', fingers(20).slice(0, 1));
-  await touch('touchStart', fingers(20));
-  for (let apart = 26; apart <= 80; apart += 6) await touch('touchMove', fingers(apart));
-  await touch('touchEnd', []);
+  await game.touch('touchStart', fingers(20).slice(0, 1));
+  await game.touch('touchStart', fingers(20));
+  for (let apart = 26; apart <= 80; apart += 6) await game.touch('touchMove', fingers(apart));
+  await game.touch('touchEnd', []);
   const zoom = await game.evaluate(() => visualViewport.scale);
   assert.ok(zoom > 1.2, `the page is at ${zoom} after the pinch`);
   await sleep(700);
   const shown = await game.look();
   assert.ok(allCovered(shown), shown.board.join('\n'));
-  await cdp.detach();
   await game.assertQuiet();
   await game.close();
 });

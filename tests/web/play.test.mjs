@@ -113,36 +113,54 @@ test('a left press holds the pointer: its release outside the canvas still reach
 test('a tap opens a cell; a long press flags one without a surprised face; a moving touch does neither', needs('touch'),
      async () => {
   const game = await Game.open(env, { hasTouch: true });
-  const touch = game.page.touchscreen;
   let p = await game.cellPoint(2, 3);
-  await touch.touchStart(p.x, p.y);
+  await game.touchStart(p);
   await sleep(250);
   assert.equal((await game.look()).face, FaceSmile, 'a touch is not yet a press');
   await sleep(500);
-  await touch.touchEnd();
+  await game.touchEnd();
   let shown = await game.lookUntil((l) => l.board[3][2] === 'F');
   assert.equal(shown.board[3][2], 'F');
   assert.equal(shown.counter, '009');
   assert.equal(shown.face, FaceSmile);
 
   p = await game.cellPoint(7, 7);
-  await touch.touchStart(p.x, p.y);
-  await touch.touchMove(p.x + 30, p.y + 5);
+  await game.touchStart(p);
+  await game.touchMove({ x: p.x + 30, y: p.y + 5 });
   await sleep(700);
-  await touch.touchEnd();
+  await game.touchEnd();
   await sleep(200);
   shown = await game.look();
   assert.equal(shown.board[7][7], '#', 'a drag opened or marked a cell');
   assert.equal(shown.board.join('').replace(/[#F]/g, ''), '');
 
   p = await game.cellPoint(8, 1);
-  await touch.tap(p.x, p.y);
+  await game.tap(p);
   shown = await game.lookUntil((l) => l.board[1][8] !== '#');
   assert.notEqual(shown.board[1][8], '#', 'the tap opened nothing');
   assert.notEqual(shown.board[1][8], 'F');
   await game.assertQuiet();
   await game.close();
 });
+
+// Once the fingers have lifted, and past a long press too, no cell is
+// open or marked.
+async function assertNoCellTouched(game, message) {
+  await sleep(700);
+  const shown = await game.look();
+  assert.equal(shown.board.join('').replace(/#/g, ''), '', message);
+}
+
+// After fingers that did nothing, a tap still opens a cell; the page wrote
+// nothing. The game is closed then.
+async function tapStillOpens(game) {
+  const p = await game.cellPoint(8, 1);
+  await game.tap(p);
+  const shown = await game.lookUntil((l) => l.board[1][8] !== '#');
+  assert.notEqual(shown.board[1][8], '#', 'the tap after two fingers opened nothing');
+  await game.assertQuiet();
+  await game.close();
+}
 
 test('two fingers make no tap, however they land and lift, and the next tap still opens a cell',
      needs('touch', 'touchPoints'), async () => {
@@ -162,17 +180,9 @@ test('two fingers make no tap, however they land and lift, and the next tap stil
   };
   for (const [name, events] of Object.entries(cases)) {
     for (const [type, points] of events) await game.touch(type, points);
-    await sleep(700);  // past a long press too
-    const shown = await game.look();
-    assert.equal(shown.board.join('').replace(/#/g, ''), '', `two fingers ${name} opened or marked a cell`);
+    await assertNoCellTouched(game, `two fingers ${name} opened or marked a cell`);
   }
-
-  const p = await game.cellPoint(8, 1);
-  await game.page.touchscreen.tap(p.x, p.y);
-  const shown = await game.lookUntil((l) => l.board[1][8] !== '#');
-  assert.notEqual(shown.board[1][8], '#', 'the tap after two fingers opened nothing');
-  await game.assertQuiet();
-  await game.close();
+  await tapStillOpens(game);
 });
 
 // Chromium sends each finger's landing as an event of its own; another
@@ -199,16 +209,9 @@ test('two fingers landing in one touch event make no tap, whether they lift toge
         send('touchend', down, fingers.filter((f) => ids.includes(f.identifier)));
       }
     }, a, b, lifts);
-    await sleep(700);  // past a long press too
-    const shown = await game.look();
-    assert.equal(shown.board.join('').replace(/#/g, ''), '', `two fingers lifted ${name} opened or marked a cell`);
+    await assertNoCellTouched(game, `two fingers lifted ${name} opened or marked a cell`);
   }
-  const p = await game.cellPoint(8, 1);
-  await game.page.touchscreen.tap(p.x, p.y);
-  const shown = await game.lookUntil((l) => l.board[1][8] !== '#');
-  assert.notEqual(shown.board[1][8], '#', 'the tap after two fingers opened nothing');
-  await game.assertQuiet();
-  await game.close();
+  await tapStillOpens(game);
 });
 
 test('a finger on the page beside the window, then one on the board: nothing opens, the page writes no error',
@@ -221,9 +224,7 @@ test('a finger on the page beside the window, then one on the board: nothing ope
   await game.touch('touchStart', [beside]);
   await game.touch('touchStart', [beside, on]);
   await game.touch('touchEnd', []);
-  await sleep(700);
-  const shown = await game.look();
-  assert.equal(shown.board.join('').replace(/#/g, ''), '', 'two fingers opened or marked a cell');
+  await assertNoCellTouched(game, 'two fingers opened or marked a cell');
   await game.assertQuiet();
   await game.close();
 });

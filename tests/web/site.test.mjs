@@ -47,27 +47,22 @@ function status(method, path) {
 }
 
 test('every answer, and the page still served after each one', async () => {
+  // Each status, and the requests, in turn, that must get it.
   const cases = [
-    ['GET', '/', 200],
-    ['HEAD', '/index.html', 200],
-    ['GET', '/missing.js', 404],
-    ['POST', '/', 404],
+    [200, 'GET /', 'HEAD /index.html'],
+    [404, 'GET /missing.js', 'POST /'],
     // Slashes written as %2f reach the path only once it is decoded, past
     // the address's own normalising: the file is there, one folder up.
-    ['GET', '/..%2foutside.txt', 404],
-    ['GET', '/inner/..%2f..%2foutside.txt', 404],
-    ['GET', '/..%2fbeside%2fsecret.txt', 404],
+    [404, 'GET /..%2foutside.txt', 'GET /inner/..%2f..%2foutside.txt', 'GET /..%2fbeside%2fsecret.txt'],
     // Links in the folder that lead out of it, to a file and to a folder;
     // one that stays inside is served.
-    ['GET', '/out.txt', 404],
-    ['GET', '/out/secret.txt', 404],
-    ['GET', '/own.txt', 200],
-    ['GET', '/%E0%A4%A', 400],
-    ['GET', '/%', 400],
-    ['GET', '/%ff', 400],
+    [404, 'GET /out.txt', 'GET /out/secret.txt'],
+    [200, 'GET /own.txt'],
+    [400, 'GET /%E0%A4%A', 'GET /%', 'GET /%ff'],
   ];
-  for (const [method, path, expected] of cases) {
-    assert.equal(await status(method, path), expected, `${method} ${path}`);
-    assert.equal(await status('GET', '/'), 200, `the page after ${method} ${path}`);
-  }
+  for (const [expected, ...requests] of cases)
+    for (const [method, path] of requests.map((r) => r.split(' '))) {
+      assert.equal(await status(method, path), expected, `${method} ${path}`);
+      assert.equal(await status('GET', '/'), 200, `the page after ${method} ${path}`);
+    }
 });

@@ -5,6 +5,7 @@ import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { FaceSmile, Game, allCovered, appFiles, build, engineId, needs, siteFiles, startBrowser, until, RIGHT, LEFT }
   from './support/game.mjs';
+import * as selectors from './support/selectors.mjs';
 
 let env;
 before(async () => { env = await startBrowser(); });
@@ -94,7 +95,7 @@ for (const [ratio, k] of scales)
       const game = await Game.open(env, { deviceScaleFactor: ratio });
       await assertSharp(game, 0, ratio, k);
       await game.menu('KeyO', 'KeyI');
-      await game.waitFor('dialog[open]');
+      await game.waitFor(selectors.aboutBox);
       await assertSharp(game, 1, ratio, k);
       const box = await game.canvasBox(1);
       const scale = k / ratio;
@@ -131,7 +132,7 @@ test('zoom while the page is open is followed without a reload, in both windows,
   const game = await Game.open(env);
   await recordErrors(game);
   const zoom = async (ratio, k, id) => {
-    await game.page.setViewport({ width: Math.round(800 / ratio), height: Math.round(600 / ratio),
+    await game.resize({ width: Math.round(800 / ratio), height: Math.round(600 / ratio),
       deviceScaleFactor: ratio });
     const wide = (id ? 295 : 160) * k / ratio;
     const width = await until(async () => (await game.canvasBox(id)).width, (w) => Math.abs(w - wide) < 0.02);
@@ -142,7 +143,7 @@ test('zoom while the page is open is followed without a reload, in both windows,
   await zoom(2, 2, 0);
   // The box keeps its place: zooming out keeps it on the screen.
   await game.menu('KeyO', 'KeyI');
-  await game.waitFor('dialog[open]');
+  await game.waitFor(selectors.aboutBox);
   await zoom(1.25, 1, 1);
   await game.key('Enter');
   assert.equal(await until(() => game.aboutBoxOpen(), (open) => !open), false);
@@ -186,7 +187,7 @@ test('a change of the device pixel ratio alone is followed without a reload, wit
     const game = await Game.open(env);
     await recordErrors(game);
     for (const [ratio, k] of [[1.5, 2], [2, 2], [1, 1], [3, 3]]) {
-      await game.page.setViewport({ width: 800, height: 600, deviceScaleFactor: ratio });
+      await game.resize({ width: 800, height: 600, deviceScaleFactor: ratio });
       const wide = 160 * k / ratio;
       const width = await until(async () => (await game.canvasBox()).width, (w) => Math.abs(w - wide) < 0.02);
       assert.ok(Math.abs(width - wide) < 0.02, `at ${ratio} the window is ${width} wide, not ${wide}`);
@@ -205,7 +206,7 @@ test('a change of the device pixel ratio alone is followed without a reload, wit
 // display: none blank until it is painted.)
 test('a main window hidden by the host is not on the page; shown again, it stands as before', async () => {
   const game = await Game.open(env);
-  const before = await game.box('#drelot-window-0');
+  const before = await game.box(selectors.windowFrame(0));
   const hidden = await game.evaluate(() => {
     _drelot_window_show(0, 0);
     const w = document.getElementById('drelot-window-0');
@@ -213,7 +214,7 @@ test('a main window hidden by the host is not on the page; shown again, it stand
   });
   assert.deepEqual(hidden, ['none', 0]);
   await game.evaluate(() => _drelot_window_show(0, 1));
-  assert.deepEqual(await game.box('#drelot-window-0'), before);
+  assert.deepEqual(await game.box(selectors.windowFrame(0)), before);
   await game.click(RIGHT, 1, 1);
   assert.equal((await game.lookUntil((l) => l.board[1][1] === 'F')).board[1][1], 'F');
   await game.key('F2');
@@ -250,11 +251,10 @@ test('the page keeps nothing after a game but its own files, in its worker\'s on
   assert.deepEqual({ worker, caches: await game.cached() }, own);
   if (engineId === 'chromium') {
     // What the browser counts as the origin's storage: the worker and its cache, nothing else.
-    const cdp = await game.page.createCDPSession();
-    const { usageBreakdown } = await cdp.send('Storage.getUsageAndQuota', { origin: new URL(env.site.url).origin });
+    const { usageBreakdown } = await game.devtools('Storage.getUsageAndQuota',
+      { origin: new URL(env.site.url).origin });
     assert.deepEqual(usageBreakdown.filter((u) => u.usage > 0).map((u) => u.storageType).sort(),
                      ['cache_storage', 'service_workers']);
-    await cdp.detach();
   }
   await game.assertQuiet();
   await game.close();

@@ -1,0 +1,38 @@
+// The desktop end-to-end suite's own reading of the game's pictures, built
+// for Node: what a canvas shows, the rules a lost board breaks, and the
+// pictures the core paints.
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { build } from './engines.mjs';
+
+const reader = await createRequire(import.meta.url)(join(build, 'tests/web/picture_reader.js'))();
+
+// What a main window's picture ({ width, height, bytes }, RGBA) shows, read
+// against the sprite sheets.
+export function readClient({ width, height, bytes }) {
+  const ptr = reader._malloc(bytes.length);
+  reader.HEAPU8.set(bytes, ptr);
+  const look = JSON.parse(reader.UTF8ToString(reader._drelot_read_client(ptr, width, height)));
+  reader._free(ptr);
+  return look;
+}
+
+// The game's rules that a lost board breaks (the desktop suite's check).
+export function lossRuleBreaks(board, pressed, mines) {
+  const b = reader.allocateUTF8(board.join('\n'));
+  const p = reader.allocateUTF8(pressed.map(([c, r]) => `${c},${r}`).join(' '));
+  const breaks = JSON.parse(reader.UTF8ToString(reader._drelot_loss_rule_breaks(b, p, mines)));
+  reader._free(b);
+  reader._free(p);
+  return breaks;
+}
+
+// The about box's picture as the core paints it, RGBA.
+export function aboutBoxPicture() {
+  return Buffer.from(reader.HEAPU8.subarray(reader._drelot_about_box_picture()).subarray(0, 295 * 182 * 4));
+}
+
+// The program's icon as the core draws it, RGBA, 32 x 32.
+export function programIcon() {
+  return Buffer.from(reader.HEAPU8.subarray(reader._drelot_program_icon()).subarray(0, 32 * 32 * 4));
+}
