@@ -25,9 +25,8 @@ class TWinControl;
 // FormWindow, which the host kit makes for a dialog when it is first shown
 // (LazyFormHandle). Either is centred on the screen at its first showing if
 // the form asks for that, and keeps its top-left corner when its size
-// changes. Each window shows its picture at
-// the scale of the screen it is on, and takes the new one when it moves to
-// a screen of another DPI.
+// changes. Each window shows its picture at the scale of the screen it is
+// on, and takes the new one when it moves to a screen of another DPI.
 class FormWindow : public TFormHandle {
 public:
     FormWindow(TForm& form, HWND owner);
