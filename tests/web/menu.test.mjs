@@ -2,6 +2,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { Game, LEFT, RIGHT, aboutBoxPicture, allCovered, sleep, startBrowser, until } from './support/game.mjs';
+import { byId, pageId, selectors } from './support/page.mjs';
 
 let env;
 before(async () => { env = await startBrowser(); });
@@ -9,14 +10,14 @@ after(async () => { await env.close(); });
 
 // Each item as the page shows it: role, caption, underlined key, check mark.
 function menuState(game) {
-  return game.evaluate(() => [...document.querySelectorAll('[role=menubar] [data-item]')].map((e) => [
+  return game.evaluate((items) => [...document.querySelectorAll(items)].map((e) => [
     e.getAttribute('role'), e.querySelector('.text').textContent, e.querySelector('u')?.textContent,
     e.getAttribute('aria-checked'), e.dataset.shortcut ?? null,
-  ]));
+  ]), selectors.menuItems);
 }
 
-const openPopup = (game) => game.evaluate(() =>
-  [...document.querySelectorAll('[role=menu]')].findIndex((m) => !m.hidden));
+const openPopup = (game) => game.evaluate((popups) =>
+  [...document.querySelectorAll(popups)].findIndex((m) => !m.hidden), selectors.popups);
 
 test('the menu bar has the desktop menu: roles, access keys underlined, one check mark, F2 named', async () => {
   const game = await Game.open(env);
@@ -37,14 +38,14 @@ test('the menu bar has the desktop menu: roles, access keys underlined, one chec
 test('levels by mouse: the check mark moves and the board follows', async () => {
   const game = await Game.open(env);
   const choose = async (caption) => {
-    await game.clickOn('[role=menubar] .top > [role=menuitem]');
-    await game.waitFor('[role=menu]:not([hidden])');
-    const item = await game.evaluate((caption) => {
-      const e = [...document.querySelectorAll('[role=menu]:not([hidden]) [data-item]')]
+    await game.clickOn(selectors.menuNames);
+    await game.waitFor(selectors.openMenu);
+    const item = await game.evaluate((caption, entries) => {
+      const e = [...document.querySelectorAll(entries)]
         .find((e) => e.querySelector('.text').textContent === caption);
       const r = e.getBoundingClientRect();
       return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
-    }, caption);
+    }, caption, `${selectors.openMenu} [data-item]`);
     await game.press(LEFT, item);
     await game.release(LEFT);
   };
@@ -156,9 +157,9 @@ test(`the about box: Escape leaves it open, Enter closes it, the clock counts on
   const game = await Game.open(env, { checked });
   await game.click(RIGHT, 3, 3);  // the clock starts with a press
   // Its page elements are made when it is first shown, not at start-up.
-  assert.equal(await game.exists('dialog'), false, 'the about box was made before its first showing');
+  assert.equal(await game.exists(selectors.dialog), false, 'the about box was made before its first showing');
   await game.menu('KeyO', 'KeyI');
-  await game.waitFor('dialog[open]');
+  await game.waitFor(selectors.openDialog);
   const clockThen = (await game.look()).clock;
   await game.key('Escape');
   await sleep(500);
@@ -167,14 +168,14 @@ test(`the about box: Escape leaves it open, Enter closes it, the clock counts on
   assert.equal(await game.aboutBoxOpen(), true, 'Escape closed the about box');
   const clockNow = (await game.look()).clock;
   assert.ok(+clockNow >= +clockThen + 2, `the clock stood still behind the box: ${clockThen} then ${clockNow}`);
-  assert.equal(await game.text('dialog[open] button.default'), 'OK');
+  assert.equal(await game.text(`${selectors.openDialog} ${selectors.defaultButton}`), 'OK');
   await game.key('Enter');
   assert.equal(await until(() => game.aboutBoxOpen(), (open) => !open), false, 'Enter left the about box open');
   // The main window takes input again; the box comes back and its close
   // button closes it.
   await game.menu('KeyO', 'KeyI');
-  await game.waitFor('dialog[open]');
-  await game.clickOn('dialog[open] .caption .close');
+  await game.waitFor(selectors.openDialog);
+  await game.clickOn(`${selectors.openDialog} ${selectors.closeButton}`);
   assert.equal(await until(() => game.aboutBoxOpen(), (open) => !open), false, 'the close button left it open');
   await game.click(RIGHT, 4, 4);
   assert.equal((await game.lookUntil((l) => l.board[4][4] === 'F')).board[4][4], 'F');
@@ -185,25 +186,25 @@ test(`the about box: Escape leaves it open, Enter closes it, the clock counts on
 test('"Koniec" ends the program with a page that can start it again', async () => {
   const game = await Game.open(env);
   // Each timeout that fires once the program has ended is counted.
-  await game.evaluate(() => {
+  await game.evaluate((ended) => {
     window.firedAfterEnd = 0;
     const set = window.setTimeout;
     window.setTimeout = (f, ms, ...args) => set(() => {
-      if (document.querySelector('main.ended')) ++window.firedAfterEnd;
+      if (document.querySelector(ended)) ++window.firedAfterEnd;
       f(...args);
     }, ms);
-  });
+  }, selectors.ended);
   await game.click(RIGHT, 0, 0);  // the clock runs
   assert.equal((await game.lookUntil((l) => l.clock === '0001', 3000)).clock, '0001');
   await game.menu('KeyG', 'KeyK');
-  await game.waitFor('main.ended');
-  assert.equal(await game.exists('#drelot-canvas-0'), false);
-  assert.match(await game.text('main.ended'), /zakończył działanie/);
+  await game.waitFor(selectors.ended);
+  assert.equal(await game.exists(byId('canvas')), false);
+  assert.match(await game.text(selectors.ended), /zakończył działanie/);
   await sleep(1200);  // no timer of the ended game may fire into it
   assert.equal(await game.evaluate(() => window.firedAfterEnd), 0, 'a timer fired after the end');
   await game.assertQuiet();
-  await game.clickOn('main.ended a');
-  await game.waitFor('#drelot-canvas-0');
+  await game.clickOn(`${selectors.ended} a`);
+  await game.waitFor(byId('canvas'));
   const shown = await game.lookUntil((l) => allCovered(l) && l.counter === '010');
   assert.equal(shown.counter, '010');
   await game.assertQuiet();
@@ -213,14 +214,14 @@ test('"Koniec" ends the program with a page that can start it again', async () =
 test('the about box: its link opens the address in a new tab, the box stays open; the hand shows over the link only', async () => {
   const game = await Game.open(env);
   await game.menu('KeyO', 'KeyI');
-  await game.waitFor('dialog[open]');
+  await game.waitFor(selectors.openDialog);
   const box = await game.canvasBox(1);
   assert.deepEqual([box.width, box.height, box.x % 1, box.y % 1], [295, 182, 0, 0], 'whole pixels, unscaled');
   const shown = await game.pixels(1);
   assert.ok(shown.bytes.equals(aboutBoxPicture()), 'the box shows another picture than the core paints');
   const cursorAt = async (x, y) => {
     await game.move(await game.point(x, y, 1));
-    return game.evaluate(() => getComputedStyle(document.getElementById('drelot-canvas-1')).cursor);
+    return game.evaluate((canvas) => getComputedStyle(document.getElementById(canvas)).cursor, pageId('canvas', 1));
   };
   // The link stands at (19, 66) of the box's client area.
   assert.equal(await cursorAt(40, 71), 'pointer');

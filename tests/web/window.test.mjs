@@ -5,6 +5,7 @@ import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { FaceSmile, Game, allCovered, appFiles, build, engineId, needs, siteFiles, startBrowser, until, RIGHT, LEFT }
   from './support/game.mjs';
+import { byId, pageId, selectors } from './support/page.mjs';
 
 let env;
 before(async () => { env = await startBrowser(); });
@@ -34,12 +35,12 @@ test('each level first shows its covered board at its size, with the counter, a 
     assert.ok(allCovered(shown), shown.board.join('\n'));
   }
   assert.equal(await game.title(), 'DreloT');
-  const caption = await game.text('#drelot-caption-0');
+  const caption = await game.text(byId('caption'));
   assert.match(caption, /^\.:DreloT:\. {2}/);
-  const order = await game.evaluate(() => {
-    const w = document.getElementById('drelot-window-0');
+  const order = await game.evaluate((frame) => {
+    const w = document.getElementById(frame);
     return [...w.querySelectorAll('.caption, [role=menubar], canvas')].map((e) => e.tagName + ':' + e.className);
-  });
+  }, pageId('window'));
   assert.deepEqual(order, ['DIV:caption', 'DIV:', 'CANVAS:'], 'caption, menu bar, picture, in that order');
   await game.assertQuiet();
   await game.close();
@@ -64,11 +65,11 @@ async function assertSharp(game, id, ratio, k) {
   assert.ok(near(x0, Math.round(x0)) && near(y0, Math.round(y0)), `window ${id} at (${x0}, ${y0}) device pixels`);
   assert.ok(near(box.width, own.width * scale) && near(box.height, own.height * scale),
     `window ${id} is ${box.width} x ${box.height} CSS pixels, not ${own.width} x ${own.height} at ${scale}`);
-  const buttons = (await game.evaluate((id) => [...document.querySelectorAll(`#drelot-window-${id} .client button`)]
+  const buttons = (await game.evaluate((frame) => [...document.querySelectorAll(`${frame} .client button`)]
     .map((b) => {
       const r = b.getBoundingClientRect();
       return [r.left, r.top, r.right, r.bottom];
-    }), id)).map(([l, t, r, b]) => [(l - box.x) / scale - 1, (t - box.y) / scale - 1, (r - box.x) / scale + 1,
+    }), byId('window', id))).map(([l, t, r, b]) => [(l - box.x) / scale - 1, (t - box.y) / scale - 1, (r - box.x) / scale + 1,
     (b - box.y) / scale + 1]);
   const wrong = [];
   for (let gy = 0; gy < own.height; ++gy)
@@ -94,17 +95,17 @@ for (const [ratio, k] of scales)
       const game = await Game.open(env, { deviceScaleFactor: ratio });
       await assertSharp(game, 0, ratio, k);
       await game.menu('KeyO', 'KeyI');
-      await game.waitFor('dialog[open]');
+      await game.waitFor(selectors.openDialog);
       await assertSharp(game, 1, ratio, k);
       const box = await game.canvasBox(1);
       const scale = k / ratio;
-      const ok = await game.evaluate(() => {
-        const b = document.querySelector('dialog[open] button.default');
+      const ok = await game.evaluate((button) => {
+        const b = document.querySelector(button);
         const r = b.getBoundingClientRect();
         // The font as drawn: its size times any scale the button is drawn at.
         const drawn = r.width / b.offsetWidth;
         return { place: [r.left, r.top, r.width, r.height], font: parseFloat(getComputedStyle(b).fontSize) * drawn };
-      });
+      }, `${selectors.openDialog} ${selectors.defaultButton}`);
       const place = [(ok.place[0] - box.x) / scale, (ok.place[1] - box.y) / scale, ok.place[2] / scale,
         ok.place[3] / scale];
       assert.ok(place.every((v, i) => Math.abs(v - okPlace[i]) < 1), `OK at ${place} game pixels, not ${okPlace}`);
@@ -142,7 +143,7 @@ test('zoom while the page is open is followed without a reload, in both windows,
   await zoom(2, 2, 0);
   // The box keeps its place: zooming out keeps it on the screen.
   await game.menu('KeyO', 'KeyI');
-  await game.waitFor('dialog[open]');
+  await game.waitFor(selectors.openDialog);
   await zoom(1.25, 1, 1);
   await game.key('Enter');
   assert.equal(await until(() => game.aboutBoxOpen(), (open) => !open), false);
@@ -162,13 +163,8 @@ test('the picture\'s observer refits a picture left at another scale, with no Re
   const game = await Game.open(env);
   await recordErrors(game);
   for (const k of [2, 3]) {
-    await game.evaluate((k) => {
-      const c = document.getElementById('drelot-canvas-0');
-      const layer = c.parentNode;
-      layer.style.setProperty('--k', k);
-      layer.style.width = `${c.width * k}px`;
-      layer.style.height = `${c.height * k}px`;
-    }, k);
+    // The page keeps the window's scale on its frame, for its CSS to apply.
+    await game.evaluate((k, frame) => document.getElementById(frame).style.setProperty('--k', k), k, pageId('window'));
     const width = await until(async () => (await game.canvasBox()).width, (w) => w === 160);
     assert.equal(width, 160, `left at k = ${k}, the picture was not refitted`);
     await assertSharp(game, 0, 1, 1);
@@ -205,15 +201,15 @@ test('a change of the device pixel ratio alone is followed without a reload, wit
 // display: none blank until it is painted.)
 test('a main window hidden by the host is not on the page; shown again, it stands as before', async () => {
   const game = await Game.open(env);
-  const before = await game.box('#drelot-window-0');
-  const hidden = await game.evaluate(() => {
+  const before = await game.box(byId('window'));
+  const hidden = await game.evaluate((frame) => {
     _drelot_window_show(0, 0);
-    const w = document.getElementById('drelot-window-0');
+    const w = document.getElementById(frame);
     return [getComputedStyle(w).display, w.getClientRects().length];
-  });
+  }, pageId('window'));
   assert.deepEqual(hidden, ['none', 0]);
   await game.evaluate(() => _drelot_window_show(0, 1));
-  assert.deepEqual(await game.box('#drelot-window-0'), before);
+  assert.deepEqual(await game.box(byId('window')), before);
   await game.click(RIGHT, 1, 1);
   assert.equal((await game.lookUntil((l) => l.board[1][1] === 'F')).board[1][1], 'F');
   await game.key('F2');

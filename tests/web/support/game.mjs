@@ -15,6 +15,7 @@ import { fileURLToPath } from 'node:url';
 import { inflateSync } from 'node:zlib';
 import { serveSite } from '../../../scripts/serve-site.mjs';
 import { startTimeout, startWebKit } from './webdriver.mjs';
+import { byId, pageId, selectors } from './page.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
 export const build = process.env.DRELOT_WEB_BUILD || join(root, 'build/web');
@@ -313,7 +314,7 @@ export class Game {
   // for its first picture: a reload when it is where the tab already is.
   async load(url) {
     await this.tab.goto(url);
-    await this.waitFor('#drelot-canvas-0');
+    await this.waitFor(byId('canvas'));
     await this.tab.messages();
     await this.lookUntil((l) => l.board.length > 0 && l.counter !== '???');
   }
@@ -451,7 +452,7 @@ export class Game {
   }
 
   canvasBox(id = 0) {
-    return this.box(`#drelot-canvas-${id}`);
+    return this.box(byId('canvas', id));
   }
 
   // A left click with the mouse in the middle of the element.
@@ -504,9 +505,9 @@ export class Game {
   // The pixels of a window's canvas: { width, height, bytes } (RGBA), and
   // the page's time when they were read (performance.now()).
   async pixels(id = 0) {
-    const { width, height, data, at } = await this.evaluate((id) => {
+    const { width, height, data, at } = await this.evaluate((canvas) => {
       // Read through a copy, so that the page's own canvas is never read back.
-      const c = document.getElementById(`drelot-canvas-${id}`);
+      const c = document.getElementById(canvas);
       const copy = new OffscreenCanvas(c.width, c.height).getContext('2d');
       copy.drawImage(c, 0, 0);
       const pixels = copy.getImageData(0, 0, c.width, c.height).data;
@@ -514,7 +515,7 @@ export class Game {
       for (let i = 0; i < pixels.length; i += 0x8000)
         text += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
       return { width: c.width, height: c.height, data: btoa(text), at: performance.now() };
-    }, id);
+    }, pageId('canvas', id));
     return { width, height, bytes: Buffer.from(data, 'base64'), at };
   }
 
@@ -535,11 +536,11 @@ export class Game {
   // Where (x, y) in game pixels of a window's picture is on the page, in CSS
   // pixels; outside the picture too.
   async point(x, y, id = 0) {
-    const { box, width } = await this.evaluate((id) => {
-      const c = document.getElementById(`drelot-canvas-${id}`);
+    const { box, width } = await this.evaluate((canvas) => {
+      const c = document.getElementById(canvas);
       const r = c.getBoundingClientRect();
       return { box: { x: r.x, y: r.y, width: r.width }, width: c.width };
-    }, id);
+    }, pageId('canvas', id));
     const scale = box.width / width;
     return { x: box.x + x * scale, y: box.y + y * scale };
   }
@@ -558,12 +559,12 @@ export class Game {
     await this.keyDown('Alt');
     await this.key(menuKey);
     await this.keyUp('Alt');
-    await this.waitFor('[role=menu]:not([hidden])');
+    await this.waitFor(selectors.openMenu);
     await this.key(itemKey);
   }
 
   aboutBoxOpen() {
-    return this.exists('dialog[open]');
+    return this.exists(selectors.openDialog);
   }
 
   // Left presses on covered cells in reading order until a mine goes off;
