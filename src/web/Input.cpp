@@ -162,8 +162,8 @@ bool allLifted(const EmscriptenTouchEvent& e)
 // board finger's tap or long press wherever it lands, before or after that
 // one, and the last finger's lift anywhere starts the next touch afresh.
 // The page, not this, cancels the browser's own handling of a touch's end
-// (page.js): only it can tell whether the browser still lets it. The rest of
-// a touch goes on to the browser, which zooms under two fingers.
+// (page/input.js): only it can tell whether the browser still lets it. The
+// rest of a touch goes on to the browser, which zooms under two fingers.
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*)
 {
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {

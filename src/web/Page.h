@@ -1,6 +1,6 @@
 #pragma once
 
-// The page's side of the host (page.js): the few things C++ cannot do
+// The page's side of the host (page/*.js): the few things C++ cannot do
 // through emscripten's own APIs, such as making page elements. Windows are
 // numbered by the host; every text is UTF-8.
 extern "C" {
