@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include "MenuBar.h"
+#include "PageMarkup.h"
 #include "Page.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -21,7 +22,7 @@ std::map<int, FormWindow*>& windows()
 // A modal showing keeps the page's events flowing (the clock goes on
 // ticking) while the game's code waits here for the box to close.
 EM_ASYNC_JS(void, drelot_dialog_wait, (int id), {
-    await new Promise(resolve => { DrelotPage.windows[id].resume = resolve; });
+    await new Promise(resolve => { drelotPage.windows[id].resume = resolve; });
 });
 
 }  // namespace
@@ -29,7 +30,9 @@ EM_ASYNC_JS(void, drelot_dialog_wait, (int id), {
 FormWindow::FormWindow(TForm& form, int id, bool dialog) : owner(form), number(id)
 {
     windows()[id] = this;
-    drelot_window_new(id, dialog, form.Caption.c_str());
+    const std::string frame =
+        dialog ? FrameHtml({id, form.Caption, true, {}, form.ClientWidth(), form.ClientHeight()}) : "";
+    drelot_window_new(id, dialog ? frame.c_str() : nullptr);
     createButtons();
     // The form paints its labels into its picture; screen readers get their
     // texts from the canvas.
@@ -70,6 +73,21 @@ void FormWindow::pointerAt(int x, int y)
     if (hand != handCursor)
         drelot_window_cursor(number, hand);
     handCursor = hand;
+}
+
+int FormWindow::fit(double ratio, double roomWidth, double roomHeight)
+{
+    screen = TScreenScale::Fitting(ratio, owner.ClientWidth(), owner.ClientHeight(), roomWidth, roomHeight);
+    return screen.Factor();
+}
+
+void FormWindow::clientPoint(long clientX, long clientY, int& x, int& y) const
+{
+    double deviceX = 0;
+    double deviceY = 0;
+    drelot_window_point(number, static_cast<int>(clientX), static_cast<int>(clientY), &deviceX, &deviceY);
+    x = screen.ToGame(deviceX);
+    y = screen.ToGame(deviceY);
 }
 
 void FormWindow::clickButton(int index)
@@ -143,7 +161,7 @@ void FormWindow::EndModal(TModalResult result)
         drelot_dialog_close(number);
 }
 
-// The page's buttons, the dialog's close button and the page's scale.
+// The page's buttons, the dialog's close button and the windows' scale.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void drelot_button_click(int id, int index)
@@ -158,11 +176,11 @@ EMSCRIPTEN_KEEPALIVE void drelot_window_close(int id)
         window->form().Close();
 }
 
-// The page's scale for a picture in a room of the viewport: the core's rule,
-// the same as the desktop hosts'.
-EMSCRIPTEN_KEEPALIVE int drelot_fitting_scale(double ratio, int width, int height, double roomWidth,
-                                              double roomHeight)
+// A window's scale for a room of the viewport, in device pixels: the core's
+// rule, the same as the desktop hosts'.
+EMSCRIPTEN_KEEPALIVE int drelot_window_fit(int id, double ratio, double roomWidth, double roomHeight)
 {
-    return FittingScale(ratio, width, height, roomWidth, roomHeight);
+    FormWindow* window = FormWindow::byId(id);
+    return window ? window->fit(ratio, roomWidth, roomHeight) : 1;
 }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "platform/Scale.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,14 @@ public:
     void clickButton(int index);
     // Shows the cursor that the control under a client pixel asks for.
     void pointerAt(int x, int y);
+    // The largest scale at which the picture fits a room of the screen, in
+    // device pixels: the window's scale from now on, which the page's CSS
+    // applies.
+    int fit(double ratio, double roomWidth, double roomHeight);
+    // The client pixel under a point of the page, wherever it lies: the page
+    // measures where on the picture it is, in device pixels, and the
+    // window's scale says which game pixel that is.
+    void clientPoint(long clientX, long clientY, int& x, int& y) const;
 
     void ClientSizeChanged() override;
     void AreaChanged(const TRect& area) override;
@@ -44,6 +53,7 @@ private:
     bool modal = false;
     bool handCursor = false;
     TModalResult modalResult = mrNone;
+    TScreenScale screen;
     std::unique_ptr<MenuBar> menu;
     std::vector<TButton*> buttons;
     std::vector<std::uint8_t> rgba;

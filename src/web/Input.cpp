@@ -49,15 +49,14 @@ TShiftState gameShift(const EmscriptenMouseEvent& e)
     return (e.shiftKey ? ssShift : 0) | (e.altKey ? ssAlt : 0) | (e.ctrlKey ? ssCtrl : 0);
 }
 
-// Where a pointer event goes: the captured window, else the one under it.
+// Where a pointer event goes, and the client pixel there: the captured
+// window, else the one under it.
 FormWindow* target(long clientX, long clientY, int& x, int& y)
 {
-    int id = captured;
-    if (id >= 0)
-        drelot_window_point(id, clientX, clientY, &x, &y);
-    else
-        id = drelot_window_at(clientX, clientY, &x, &y);
-    return FormWindow::byId(id);
+    FormWindow* window = FormWindow::byId(captured >= 0 ? captured : drelot_window_at(clientX, clientY));
+    if (window)
+        window->clientPoint(clientX, clientY, x, y);
+    return window;
 }
 
 void deliver(FormWindow& window, bool down, TMouseButton button, TShiftState shift, int x, int y)
@@ -81,8 +80,9 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*)
         window = target(e->clientX, e->clientY, x, y);
         pressedIn[e->button] = window ? window->id() : -1;
     } else if (const int id = captured >= 0 ? captured : pressedIn[e->button]; id >= 0) {
-        drelot_window_point(id, e->clientX, e->clientY, &x, &y);
         window = FormWindow::byId(id);
+        if (window)
+            window->clientPoint(e->clientX, e->clientY, x, y);
         pressedIn[e->button] = -1;
     }
     if (!window)
@@ -114,7 +114,7 @@ void tapAt(TMouseButton button)
         return;
     int x = 0;
     int y = 0;
-    drelot_window_point(touch.window, touch.clientX, touch.clientY, &x, &y);
+    window->clientPoint(touch.clientX, touch.clientY, x, y);
     deliver(*window, true, button, 0, x, y);
     deliver(*window, false, button, 0, x, y);
 }
@@ -162,8 +162,8 @@ bool allLifted(const EmscriptenTouchEvent& e)
 // board finger's tap or long press wherever it lands, before or after that
 // one, and the last finger's lift anywhere starts the next touch afresh.
 // The page, not this, cancels the browser's own handling of a touch's end
-// (page.js): only it can tell whether the browser still lets it. The rest of
-// a touch goes on to the browser, which zooms under two fingers.
+// (page/input.js): only it can tell whether the browser still lets it. The
+// rest of a touch goes on to the browser, which zooms under two fingers.
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*)
 {
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
@@ -175,9 +175,7 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*)
         }
         int count = 0;
         const EmscriptenTouchPoint* p = landed(*e, count);
-        int x = 0;
-        int y = 0;
-        const int id = p ? drelot_window_at(p->clientX, p->clientY, &x, &y) : -1;
+        const int id = p ? drelot_window_at(p->clientX, p->clientY) : -1;
         if (id < 0)
             return EM_FALSE;
         // Fingers that land together are no tap, as a second finger is not;

@@ -1,6 +1,6 @@
 #include "MenuBar.h"
 
-#include "MenuText.h"
+#include "PageMarkup.h"
 #include "Page.h"
 #include "platform/Menu.h"
 

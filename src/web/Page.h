@@ -1,16 +1,16 @@
 #pragma once
 
-// The page's side of the host (page.js): the few things C++ cannot do
+// The page's side of the host (page/*.js): the few things C++ cannot do
 // through emscripten's own APIs, such as making page elements. Windows are
 // numbered by the host; every text is UTF-8.
 extern "C" {
 void drelot_page_title(const char* title);
 // The program has made its windows: the page fits them to the screen.
 void drelot_page_started();
-// A window: the main window binds the frame that the page was written
-// with; a dialog is made with its caption and a close button. A window's
-// client area is a canvas.
-void drelot_window_new(int id, int dialog, const char* caption);
+// A window: the main window (dialogFrame null) binds the frame that the
+// page was written with; a dialog's frame is made from its markup
+// (FrameHtml). A window's client area is a canvas.
+void drelot_window_new(int id, const char* dialogFrame);
 void drelot_window_size(int id, int width, int height);
 // Puts RGBA pixels, width * height * 4 bytes, on the canvas at (x, y).
 void drelot_window_paint(int id, int x, int y, int width, int height, const unsigned char* rgba);
@@ -20,10 +20,11 @@ void drelot_window_cursor(int id, int hand);
 void drelot_window_describe(int id, const char* text);
 void drelot_window_button(int id, int index, const char* caption, int left, int top, int width, int height,
                           int isDefault);
-// The window under a point of the page, or -1; its client pixel in x and y.
-int drelot_window_at(int clientX, int clientY, int* x, int* y);
-// A point of the page in a window's client pixels, wherever it lies.
-void drelot_window_point(int id, int clientX, int clientY, int* x, int* y);
+// The window whose picture is under a point of the page, or -1.
+int drelot_window_at(int clientX, int clientY);
+// A point of the page in device pixels from the corner of a window's
+// picture, wherever it lies.
+void drelot_window_point(int id, int clientX, int clientY, double* x, double* y);
 void drelot_dialog_open(int id);
 void drelot_dialog_close(int id);
 // Binds the menu item written into the page under the bar (parent -1) or

@@ -13,6 +13,7 @@ import { serveSite } from '../../scripts/serve-site.mjs';
 import { writeWorker } from '../../tools/site-worker.mjs';
 import { FaceSmile, Game, LEFT, RIGHT, allCovered, appFiles, build, engine, engineId, siteFiles,
   startBrowser, until } from './support/game.mjs';
+import { pageId, selectors } from './support/page.mjs';
 
 const root = fileURLToPath(new URL('../../', import.meta.url));
 
@@ -72,11 +73,11 @@ test('the page is installable, with a manifest of the site\'s own folder, colour
   assert.deepEqual(errors, []);
   const manifest = JSON.parse(data);
   // The page's own colours: the desktop behind the window, the caption.
-  const colours = await game.evaluate(() => {
+  const colours = await game.evaluate((caption) => {
     const hex = (c) => '#' + c.match(/\d+/g).slice(0, 3).map((v) => (+v + 256).toString(16).slice(1)).join('');
     return [hex(getComputedStyle(document.documentElement).backgroundColor),
-            hex(getComputedStyle(document.querySelector('.caption')).backgroundColor)];
-  });
+            hex(getComputedStyle(document.querySelector(caption)).backgroundColor)];
+  }, selectors.caption);
   assert.deepEqual({ ...manifest, icons: undefined }, {
     name: 'DreloT', short_name: 'DreloT', lang: 'pl', start_url: './', scope: './', display: 'standalone',
     background_color: colours[0], theme_color: colours[1], icons: undefined,
@@ -219,15 +220,15 @@ for (const [name, width, height, insets, k] of screens)
     await game.load(env.site.url);
     await game.menu('KeyG', 'KeyE');
     await game.lookUntil((l) => l.width === 480 && allCovered(l));
-    const shown = await game.evaluate(() => {
-      const frame = document.getElementById('drelot-window-0').getBoundingClientRect();
+    const shown = await game.evaluate((frameId, canvasId) => {
+      const frame = document.getElementById(frameId).getBoundingClientRect();
       const view = document.documentElement;
       return {
         frame: [frame.left, frame.top, frame.right, frame.bottom],
-        canvas: document.getElementById('drelot-canvas-0').getBoundingClientRect().height * devicePixelRatio,
+        canvas: document.getElementById(canvasId).getBoundingClientRect().height * devicePixelRatio,
         view: [view.clientWidth, view.clientHeight],
       };
-    });
+    }, pageId('window'), pageId('canvas'));
     assert.deepEqual(shown.view, [width, height]);
     assert.equal(Math.round(shown.canvas), 307 * k, `the picture is ${shown.canvas} device pixels high`);
     const [left, top, right, bottom] = shown.frame;

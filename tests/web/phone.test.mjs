@@ -6,6 +6,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { FaceSmile, Game, allCovered, needs, sleep, startBrowser } from './support/game.mjs';
+import { pageId } from './support/page.mjs';
 
 let env;
 before(async () => { env = await startBrowser(); });
@@ -15,9 +16,9 @@ const phone = { deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
 // The main window's frame and picture in CSS pixels, and what the page
 // would scroll by.
-const windowOnPage = (game) => game.evaluate(() => {
-  const frame = document.getElementById('drelot-window-0').getBoundingClientRect();
-  const canvas = document.getElementById('drelot-canvas-0').getBoundingClientRect();
+const windowOnPage = (game) => game.evaluate((frameId, canvasId) => {
+  const frame = document.getElementById(frameId).getBoundingClientRect();
+  const canvas = document.getElementById(canvasId).getBoundingClientRect();
   const view = document.documentElement;
   return {
     frame: [frame.left, frame.top, frame.right, frame.bottom],
@@ -25,7 +26,7 @@ const windowOnPage = (game) => game.evaluate(() => {
     view: [view.clientWidth, view.clientHeight],
     overflow: [view.scrollWidth - view.clientWidth, view.scrollHeight - view.clientHeight],
   };
-});
+}, pageId('window'), pageId('canvas'));
 
 for (const [way, width, height] of [['portrait', 360, 740], ['landscape', 740, 360]])
   test(`an expert game fits a ${width} x ${height} phone (${way}) at two device pixels a game pixel; a tap opens, a held touch flags`,

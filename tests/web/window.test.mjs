@@ -35,12 +35,12 @@ test('each level first shows its covered board at its size, with the counter, a 
     assert.ok(allCovered(shown), shown.board.join('\n'));
   }
   assert.equal(await game.title(), 'DreloT');
-  const caption = await game.text('#drelot-caption-0');
+  const caption = await game.text(selectors.caption(0));
   assert.match(caption, /^\.:DreloT:\. {2}/);
-  const order = await game.evaluate(() => {
-    const w = document.getElementById('drelot-window-0');
+  const order = await game.evaluate((frame) => {
+    const w = document.querySelector(frame);
     return [...w.querySelectorAll('.caption, [role=menubar], canvas')].map((e) => e.tagName + ':' + e.className);
-  });
+  }, selectors.windowFrame(0));
   assert.deepEqual(order, ['DIV:caption', 'DIV:', 'CANVAS:'], 'caption, menu bar, picture, in that order');
   await game.assertQuiet();
   await game.close();
@@ -163,13 +163,9 @@ test('the picture\'s observer refits a picture left at another scale, with no Re
   const game = await Game.open(env);
   await recordErrors(game);
   for (const k of [2, 3]) {
-    await game.evaluate((k) => {
-      const c = document.getElementById('drelot-canvas-0');
-      const layer = c.parentNode;
-      layer.style.setProperty('--k', k);
-      layer.style.width = `${c.width * k}px`;
-      layer.style.height = `${c.height * k}px`;
-    }, k);
+    // The page keeps the window's scale on its frame, for its CSS to apply.
+    await game.evaluate((k, frame) => document.querySelector(frame).style.setProperty('--k', k), k,
+      selectors.windowFrame(0));
     const width = await until(async () => (await game.canvasBox()).width, (w) => w === 160);
     assert.equal(width, 160, `left at k = ${k}, the picture was not refitted`);
     await assertSharp(game, 0, 1, 1);
@@ -207,11 +203,11 @@ test('a change of the device pixel ratio alone is followed without a reload, wit
 test('a main window hidden by the host is not on the page; shown again, it stands as before', async () => {
   const game = await Game.open(env);
   const before = await game.box(selectors.windowFrame(0));
-  const hidden = await game.evaluate(() => {
+  const hidden = await game.evaluate((frame) => {
     _drelot_window_show(0, 0);
-    const w = document.getElementById('drelot-window-0');
+    const w = document.querySelector(frame);
     return [getComputedStyle(w).display, w.getClientRects().length];
-  });
+  }, selectors.windowFrame(0));
   assert.deepEqual(hidden, ['none', 0]);
   await game.evaluate(() => _drelot_window_show(0, 1));
   assert.deepEqual(await game.box(selectors.windowFrame(0)), before);

@@ -1,14 +1,18 @@
-// The page's names that the suite finds things by, in one place: the
-// frame and picture of each window, the menus, the about box, the page
+// The page's names that the suite finds things by, in one place, taken
+// from the page's structure as the build wrote it (page.mjs): the frame,
+// caption and picture of each window, the menus, the about box, the page
 // "Koniec" leaves.
-export const windowFrame = (id = 0) => `#drelot-window-${id}`;
-export const canvas = (id = 0) => `#drelot-canvas-${id}`;
-export const menuBarItems = '[role=menubar] .top > [role=menuitem]';
-export const openMenu = '[role=menu]:not([hidden])';
+import { byId, selectors } from './page.mjs';
+
+export const windowFrame = (id = 0) => byId('window', id);
+export const caption = (id = 0) => byId('caption', id);
+export const canvas = (id = 0) => byId('canvas', id);
+export const menuBarItems = selectors.menuNames;
+export const openMenu = selectors.openMenu;
 // The about box's element, made or not, shown or not; then shown, and its buttons.
-export const dialog = 'dialog';
-export const aboutBox = 'dialog[open]';
-export const aboutBoxOk = 'dialog[open] button.default';
-export const aboutBoxClose = 'dialog[open] .caption .close';
-export const endedPage = 'main.ended';
-export const startAgainLink = 'main.ended a';
+export const dialog = selectors.dialog;
+export const aboutBox = selectors.openDialog;
+export const aboutBoxOk = `${selectors.openDialog} ${selectors.defaultButton}`;
+export const aboutBoxClose = `${selectors.openDialog} ${selectors.closeButton}`;
+export const endedPage = selectors.ended;
+export const startAgainLink = `${selectors.ended} a`;
