@@ -40,7 +40,10 @@ public:
     void AreaChanged(const TRect& area) override;
     void Show() override;
     void Hide() override;
+    // Waits, with the page's events running, until the dialog is closed
+    // (the program's stack is unwound and rewound around the wait).
     TModalResult ShowModal() override;
+    // Closes the <dialog>, which ends the wait.
     void EndModal(TModalResult result) override;
 
 private:

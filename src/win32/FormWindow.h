@@ -42,6 +42,7 @@ public:
     void AreaChanged(const TRect& area) override;
     void Show() override;
     void Hide() override;
+    // Runs a message loop of its own, its owner disabled, until EndModal.
     TModalResult ShowModal() override;
     void EndModal(TModalResult result) override;
 
