@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HeadlessGame.h"
+#include "game/HeadlessGame.h"
 #include "board/Grid.h"
 #include "platform/Bitmap.h"
 #include "platform/Image.h"

@@ -1,4 +1,4 @@
-#include "support/GameFixture.h"
+#include "game/GameFixture.h"
 
 using MarkingTest = GameTest;
 using Map = std::vector<std::string>;

@@ -9,7 +9,7 @@
 // DRELOT_MONKEY_SECONDS (60 by default); a failure prints the seed, which
 // DRELOT_MONKEY_SEED takes to replay the same input, and the last actions.
 
-#include "GameOnScreen.h"
+#include "screen/GameOnScreen.h"
 #include "board/Game.h"
 #include "window/AboutBox.h"
 

@@ -1,7 +1,7 @@
 // Playing with the real pointer: losing, marking, and a whole game that
 // leaves nothing behind.
 
-#include "GameOnScreen.h"
+#include "screen/GameOnScreen.h"
 #include "board/Game.h"
 
 #include <X11/keysym.h>

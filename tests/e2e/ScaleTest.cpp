@@ -3,7 +3,7 @@
 // screen's DPI from the display's X resources; the Windows program under
 // Wine reads it from the prefix's registry instead, which this does not set.
 
-#include "GameOnScreen.h"
+#include "screen/GameOnScreen.h"
 #include "board/Game.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The main window as a user first meets it, its levels, and quitting.
 
-#include "GameOnScreen.h"
-#include "ProgramUnderTest.h"
+#include "screen/GameOnScreen.h"
+#include "screen/ProgramUnderTest.h"
 #include "board/Game.h"
 
 #include <X11/keysym.h>

@@ -3,7 +3,7 @@
 // pixel a uniform square of device pixels.
 #ifdef DRELOT_UNDER_WINE
 
-#include "GameOnScreen.h"
+#include "screen/GameOnScreen.h"
 #include "board/Game.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Process.h"
+#include "process/Process.h"
 #include "platform/Bitmap.h"
 
 #include <initializer_list>

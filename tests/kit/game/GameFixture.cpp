@@ -1,6 +1,6 @@
 #include "GameFixture.h"
 
-#include "SheetReader.h"
+#include "reading/SheetReader.h"
 #include "platform/Random.h"
 #include "resources/Sprites.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Process.h"
+#include "process/Process.h"
 #include "XServer.h"
-#include "support/ClientReader.h"
+#include "reading/ClientReader.h"
 
 #include <set>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "ProgramUnderTest.h"
 
-#include "support/SheetReader.h"
+#include "reading/SheetReader.h"
 #include "resources/Sprites.h"
 
 #include <X11/keysym.h>
