@@ -70,21 +70,6 @@ int secondsToRun()
     return given ? std::stoi(given) : 60;
 }
 
-std::string minesOf(const Look& shown)
-{
-    if (shown.cols() == 30)
-        return "099";
-    return shown.cols() == 16 ? "040" : "010";
-}
-
-// A fresh game: every cell covered, the counter at the level's mines, the
-// clock at 0000 and a smile.
-bool fresh(const Look& shown)
-{
-    return shown.face() == FaceSmile && shown.clock() == "0000" && shown.counter() == minesOf(shown) &&
-           shown.allCovered();
-}
-
 class Monkey {
 public:
     Monkey(XServer& x, unsigned seed, const Environment& env, const std::string& logDir)
@@ -562,10 +547,11 @@ private:
         }
         x.type({XK_F2});
         did("key F2 (the check)");
-        const Look shown = game->lookUntil(fresh, 15s);
-        if (!fresh(shown) && game->aboutBoxOpen())
+        const Look shown = game->lookUntil(readsAsFreshGame, 15s);
+        const bool fresh = static_cast<bool>(readsAsFreshGame(shown));
+        if (!fresh && game->aboutBoxOpen())
             return aboutBoxCameLate();
-        if (!fresh(shown)) {
+        if (!fresh) {
             std::ostringstream text;
             text << "F2 dealt no fresh game within 15 s: counter " << shown.counter() << ", clock " << shown.clock()
                  << ", face " << shown.face() << ", board\n";
