@@ -3,7 +3,7 @@
 // The game, headless, and the set-ups of its events, shared by the
 // benchmarks of the native core and of the same core in WebAssembly.
 
-#include "HeadlessGame.h"
+#include "game/HeadlessGame.h"
 #include "platform/Random.h"
 
 // The game as the program starts it, headless, its clock turned by hand,

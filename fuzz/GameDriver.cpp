@@ -1,6 +1,7 @@
 #include "GameDriver.h"
 
 #include "platform/Random.h"
+#include "reading/SheetReader.h"
 
 #include <algorithm>
 #include <array>
@@ -104,9 +105,6 @@ TGameDriver::TGameDriver(std::uint32_t seed) : engine(seed)
     // plays the same games.
     Rng::SetSource([this](int range) { return static_cast<int>(engine() % static_cast<unsigned>(range)); });
     headless = std::make_unique<THeadlessGame>();
-    for (int d = 0; d < 10; ++d)
-        digits[static_cast<std::size_t>(d)] =
-            Window().DigitSheetImage->Picture().Copy(TRect{DigitWidth * d, 0, DigitWidth, DigitHeight});
     CheckRules(TAction::NewGame);
 }
 
@@ -121,19 +119,6 @@ void TGameDriver::Play(const std::vector<TGameEvent>& events)
     for (const TGameEvent& e : events)
         if (!Apply(e))
             break;
-}
-
-std::string TGameDriver::ShownNumber(const TImage& image, int places) const
-{
-    std::string text;
-    for (int i = 0; i < places; ++i) {
-        const TBitmap shown = image.Picture().Copy(TRect{DigitWidth * i, 0, DigitWidth, DigitHeight});
-        const auto d = std::find(digits.begin(), digits.end(), shown);
-        if (d == digits.end())
-            return "";
-        text += static_cast<char>('0' + (d - digits.begin()));
-    }
-    return text;
 }
 
 void TGameDriver::PointAt(const TGameEvent& event, int& x, int& y) const
@@ -292,8 +277,9 @@ void TGameDriver::CheckCells(int& flags, int& opened) const
 void TGameDriver::CheckCounter(int flags) const
 {
     const int mines = Game().Level().mines;
-    const std::string counter = ShownNumber(*Window().StatusPanel->MineCounter, 3);
-    if (counter.empty() || counter > Padded(mines, 3))
+    // A place that shows no digit reads as '?'.
+    const std::string counter = SheetReader::NumberShown(Window().StatusPanel->MineCounter->Picture(), 0, 0, 3);
+    if (counter.find('?') != std::string::npos || counter > Padded(mines, 3))
         Fail("the counter shows 000 to the level's mines, got '" + counter + "'");
     if (counter != Padded(std::max(0, mines - flags), 3) || Game().Flags() != flags)
         Fail("the counter shows the mines less the flags on the board, got '" + counter + "' with " +
@@ -305,7 +291,7 @@ void TGameDriver::CheckClock() const
     const TManualScheduler& clock = headless->clock;
     const TTimer& timer = *Window().ClockTimer;
     const int seconds = Game().Seconds();
-    if (ShownNumber(*Window().StatusPanel->Clock, 4) != Padded(std::min(seconds, 9999), 4))
+    if (SheetReader::NumberShown(Window().StatusPanel->Clock->Picture(), 0, 0, 4) != Padded(std::min(seconds, 9999), 4))
         Fail("the clock shows the seconds, up to 9999");
     // Until the first accepted press of a game no timer runs; once the
     // clock runs its timer does.

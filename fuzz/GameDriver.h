@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HeadlessGame.h"
+#include "game/HeadlessGame.h"
 #include "board/Grid.h"
 #include "platform/Bitmap.h"
 #include "platform/Image.h"
@@ -80,9 +80,6 @@ public:
     int MostOpened() const { return mostOpened; }
 
 private:
-    // The number an image shows in the digit sheet's digits, or "" when some
-    // place shows no digit.
-    std::string ShownNumber(const TImage& image, int places) const;
     void PointAt(const TGameEvent& event, int& x, int& y) const;
     void Fail(const std::string& rule) const;
 
@@ -99,7 +96,6 @@ private:
     const TGame& Game() const { return *headless->Window().Game(); }
 
     std::mt19937 engine;
-    std::array<TBitmap, 10> digits;
     std::unique_ptr<THeadlessGame> headless;
     bool ended = false;
     std::size_t applied = 0;

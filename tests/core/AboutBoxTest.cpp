@@ -177,30 +177,36 @@ TEST_F(AboutBoxPictureTest, ALeftPressAndReleaseOnTheLinkOpensTheMakersPage)
     }
 }
 
-// A click on the link ends the hold of its left press: the next press
-// beside it holds for the control under it, so its release on the link
-// is no click.
-TEST_F(AboutBoxPictureTest, TheLinksOwnReleaseEndsItsHold)
+// A left press holds for the control under it until its release. A click
+// on the link ends that hold: the next press beside it holds for the control
+// under it, so its release on the link is no click. A press whose release
+// never came (another window took the pointer) leaves no hold behind: the
+// next press holds for the control under it.
+TEST_F(AboutBoxPictureTest, AHoldEndsAtItsReleaseOrAtTheNextPress)
 {
     const TPoint link = Inside(*box->MakerLink);
     const TPoint beside = Inside(*box->FreeUseNote);
-    box->MouseDown(TMouseButton::mbLeft, 0, link.x, link.y);
-    box->MouseUp(TMouseButton::mbLeft, 0, link.x, link.y);
-    box->MouseDown(TMouseButton::mbLeft, 0, beside.x, beside.y);
-    box->MouseUp(TMouseButton::mbLeft, 0, link.x, link.y);
-    EXPECT_EQ(opened.size(), 1u);
-}
-
-// A left press whose release never came (another window took the pointer)
-// leaves no hold behind: the next press holds for the control under it.
-TEST_F(AboutBoxPictureTest, ALostReleaseLeavesNoHoldBehind)
-{
-    const TPoint link = Inside(*box->MakerLink);
-    const TPoint beside = Inside(*box->FreeUseNote);
-    box->MouseDown(TMouseButton::mbLeft, 0, link.x, link.y);
-    box->MouseDown(TMouseButton::mbLeft, 0, beside.x, beside.y);
-    box->MouseUp(TMouseButton::mbLeft, 0, link.x, link.y);
-    EXPECT_TRUE(opened.empty());
+    enum TStep { Press, Release };
+    struct TCase {
+        const char* what;
+        std::vector<std::pair<TStep, TPoint>> steps;
+        std::size_t opens;
+    };
+    const TCase cases[] = {
+        {"the link's own release ends its hold", {{Press, link}, {Release, link}, {Press, beside}, {Release, link}}, 1},
+        {"a lost release leaves no hold behind", {{Press, link}, {Press, beside}, {Release, link}}, 0},
+    };
+    for (const TCase& c : cases) {
+        box = std::make_unique<TAboutBox>(nullptr);
+        opened.clear();
+        for (const auto& [step, at] : c.steps) {
+            if (step == Press)
+                box->MouseDown(TMouseButton::mbLeft, 0, at.x, at.y);
+            else
+                box->MouseUp(TMouseButton::mbLeft, 0, at.x, at.y);
+        }
+        EXPECT_EQ(opened.size(), c.opens) << c.what;
+    }
 }
 
 }  // namespace

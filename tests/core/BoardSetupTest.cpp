@@ -1,4 +1,4 @@
-#include "support/GameFixture.h"
+#include "game/GameFixture.h"
 
 #include "platform/Random.h"
 #include "resources/Sprites.h"

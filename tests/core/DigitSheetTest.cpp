@@ -2,90 +2,103 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
-
 namespace {
 
 constexpr int CellW = 14;
 constexpr int CellH = 19;
 
-constexpr TColor Black = RGB(0x00, 0x00, 0x00);
-constexpr TColor Lit = RGB(0x52, 0xC6, 0xFF);
-constexpr TColor White = RGB(0xFF, 0xFF, 0xFF);
-constexpr TColor Dim = RGB(0x31, 0x5A, 0x6B);
-constexpr TColor DimOne = RGB(0x39, 0x5A, 0x6B);
-constexpr TColor DimZeroMiddle = RGB(0x4A, 0x7B, 0x94);
+constexpr TColor Lit = RGB(0x52, 0xC6, 0xFF);  // light blue, with a white line along the segment
+constexpr TColor Slate = RGB(0x31, 0x5A, 0x6B);
+constexpr TColor SlateOfOne = RGB(0x39, 0x5A, 0x6B);
+constexpr TColor MiddleOfZero = RGB(0x4A, 0x7B, 0x94);
 
-constexpr std::string_view LitSegments[10] = {
-    "abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg",
+// How each digit looks, as a seven-segment display shows it: the strokes it
+// lights ('_' a bar, '|' an upright) in three rows of three places, and the
+// slate its unlit segments are dimmed to. The 1 and the 0's middle bar have
+// slates of their own.
+struct TDigitLook {
+    const char* rows[3];
+    TColor unlit;
 };
 
-// Where each segment lies inside a cell. The zones keep clear of the seams
-// between segments, so every coloured pixel in a zone is that segment's.
-struct TSegmentZone {
-    char name;
+const TDigitLook Looks[10] = {
+    {{" _ ", "| |", "|_|"}, MiddleOfZero},
+    {{"   ", "  |", "  |"}, SlateOfOne},
+    {{" _ ", " _|", "|_ "}, Slate},
+    {{" _ ", " _|", " _|"}, Slate},
+    {{"   ", "|_|", "  |"}, Slate},
+    {{" _ ", "|_ ", " _|"}, Slate},
+    {{" _ ", "|_ ", "|_|"}, Slate},
+    {{" _ ", "  |", "  |"}, Slate},
+    {{" _ ", "|_|", "|_|"}, Slate},
+    {{" _ ", "|_|", " _|"}, Slate},
+};
+
+// Where each place of that picture lies in a cell. The zones keep clear of
+// the seams between segments, so every coloured pixel in a zone is that
+// segment's.
+struct TSegment {
+    int row;
+    int place;
     TRect zone;
-    bool horizontal;
+    const char* name;
 };
 
-constexpr TSegmentZone Segments[] = {
-    {'a', {4, 1, 7, 3}, true},   {'b', {10, 3, 3, 5}, false}, {'c', {10, 10, 3, 5}, false},
-    {'d', {4, 14, 7, 3}, true},  {'e', {2, 10, 3, 5}, false}, {'f', {2, 3, 3, 5}, false},
-    {'g', {4, 7, 7, 3}, true},
+const TSegment Segments[] = {
+    {0, 1, {4, 1, 7, 3}, "top bar"},     {1, 2, {10, 3, 3, 5}, "upper right"}, {2, 2, {10, 10, 3, 5}, "lower right"},
+    {2, 1, {4, 14, 7, 3}, "bottom bar"}, {2, 0, {2, 10, 3, 5}, "lower left"},  {1, 0, {2, 3, 3, 5}, "upper left"},
+    {1, 1, {4, 7, 7, 3}, "middle bar"},
 };
 
-TColor ExpectedDim(int digit, char segment)
+bool LitIn(int digit, const TSegment& s) { return Looks[digit].rows[s.row][s.place] != ' '; }
+bool IsBar(const TSegment& s) { return s.place == 1; }
+bool IsMiddleBar(const TSegment& s) { return IsBar(s) && s.row == 1; }
+
+const TBitmap& Sheet()
 {
-    if (digit == 1)
-        return DimOne;
-    if (digit == 0 && segment == 'g')
-        return DimZeroMiddle;
-    return Dim;
+    static const TBitmap sheet = DigitSheet();
+    return sheet;
 }
 
-class DigitSheetTest : public ::testing::Test {
-protected:
-    TBitmap sheet = DigitSheet();
-};
-
-TEST_F(DigitSheetTest, IsTenCellsOf14By19)
+TEST(DigitSheet, IsTenCellsOf14By19)
 {
-    EXPECT_EQ(sheet.Width(), 10 * CellW);
-    EXPECT_EQ(sheet.Height(), CellH);
+    EXPECT_EQ(Sheet().Width(), 10 * CellW);
+    EXPECT_EQ(Sheet().Height(), CellH);
 }
 
-TEST_F(DigitSheetTest, MarginOfEveryCellIsBlack)
+TEST(DigitSheet, MarginOfEveryCellIsBlack)
 {
     for (int d = 0; d < 10; ++d) {
         const int left = d * CellW;
         for (int y = 0; y < CellH; ++y)
             for (int x : {0, 1, 13})
-                EXPECT_EQ(sheet.Pixel(left + x, y), Black) << "digit " << d << " at " << x << "," << y;
+                EXPECT_EQ(Sheet().Pixel(left + x, y), clBlack) << "digit " << d << " at " << x << "," << y;
         for (int x = 0; x < CellW; ++x)
             for (int y : {0, 17, 18})
-                EXPECT_EQ(sheet.Pixel(left + x, y), Black) << "digit " << d << " at " << x << "," << y;
+                EXPECT_EQ(Sheet().Pixel(left + x, y), clBlack) << "digit " << d << " at " << x << "," << y;
     }
 }
 
-TEST_F(DigitSheetTest, UsesOnlyTheDigitColours)
+TEST(DigitSheet, UsesOnlyTheDigitColours)
 {
-    for (int y = 0; y < sheet.Height(); ++y)
-        for (int x = 0; x < sheet.Width(); ++x) {
-            const TColor c = sheet.Pixel(x, y);
-            EXPECT_TRUE(c == Black || c == Lit || c == White || c == Dim || c == DimOne || c == DimZeroMiddle)
+    for (int y = 0; y < Sheet().Height(); ++y)
+        for (int x = 0; x < Sheet().Width(); ++x) {
+            const TColor c = Sheet().Pixel(x, y);
+            EXPECT_TRUE(c == clBlack || c == Lit || c == clWhite || c == Slate || c == SlateOfOne ||
+                        c == MiddleOfZero)
                 << "at " << x << "," << y;
         }
 }
 
 // Every cell shows all seven segments: a lit one in light blue with a white
 // line along it (none on the middle bar), an unlit one all in its dim slate.
-TEST_F(DigitSheetTest, EachSegmentIsLitOrDimAsTheDigitNeedsIt)
+TEST(DigitSheet, EachSegmentIsLitOrDimAsTheDigitLooks)
 {
     for (int d = 0; d < 10; ++d) {
-        for (const TSegmentZone& s : Segments) {
-            const bool lit = LitSegments[d].find(s.name) != std::string_view::npos;
-            const TColor body = lit ? Lit : ExpectedDim(d, s.name);
-            SCOPED_TRACE(::testing::Message() << "digit " << d << ", segment " << s.name);
+        for (const TSegment& s : Segments) {
+            const bool lit = LitIn(d, s);
+            const TColor body = lit ? Lit : Looks[d].unlit;
+            SCOPED_TRACE(::testing::Message() << "digit " << d << ", " << s.name);
 
             int bodyPixels = 0;
             int whitePixels = 0;
@@ -94,22 +107,22 @@ TEST_F(DigitSheetTest, EachSegmentIsLitOrDimAsTheDigitNeedsIt)
             bool whiteInOneLine = true;
             for (int y = s.zone.top; y < s.zone.Bottom(); ++y)
                 for (int x = s.zone.left; x < s.zone.Right(); ++x) {
-                    const TColor c = sheet.Pixel(d * CellW + x, y);
+                    const TColor c = Sheet().Pixel(d * CellW + x, y);
                     if (c == body) {
                         ++bodyPixels;
-                    } else if (c == White) {
+                    } else if (c == clWhite) {
                         if (whitePixels++ == 0) {
                             firstWhiteX = x;
                             firstWhiteY = y;
                         }
-                        whiteInOneLine = whiteInOneLine && (s.horizontal ? y == firstWhiteY : x == firstWhiteX);
+                        whiteInOneLine = whiteInOneLine && (IsBar(s) ? y == firstWhiteY : x == firstWhiteX);
                     } else {
-                        EXPECT_EQ(c, Black) << "stray colour at " << x << "," << y;
+                        EXPECT_EQ(c, clBlack) << "stray colour at " << x << "," << y;
                     }
                 }
 
             EXPECT_GE(bodyPixels, 6);
-            if (lit && s.name != 'g') {
+            if (lit && !IsMiddleBar(s)) {
                 EXPECT_GE(whitePixels, 3);
                 EXPECT_TRUE(whiteInOneLine) << "the highlight is one line along the segment";
             } else {

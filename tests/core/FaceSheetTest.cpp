@@ -13,10 +13,8 @@ constexpr int SmileX = 0;
 constexpr int OhX = 17;
 constexpr int SadX = 34;
 
-constexpr TColor Yellow = RGB(0xFF, 0xFF, 0x00);
-constexpr TColor Black = RGB(0x00, 0x00, 0x00);
-constexpr TColor Silver = RGB(0xC0, 0xC0, 0xC0);
-constexpr TColor Olive = RGB(0x80, 0x80, 0x00);
+// The faces are drawn in four of the system's colours: yellow, black, the
+// silver ground and olive.
 
 struct TPoint {
     int x;
@@ -37,7 +35,7 @@ public:
         std::vector<TPoint> found;
         for (int y = fromY; y <= toY; ++y)
             for (int x = 0; x < Size; ++x)
-                if (At(x, y) == Black && !OnOutline(x, y))
+                if (At(x, y) == clBlack && !OnOutline(x, y))
                     found.push_back({x, y});
         return found;
     }
@@ -49,7 +47,7 @@ private:
             return true;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                if (At(x + dx, y + dy) == Silver)
+                if (At(x + dx, y + dy) == clSilver)
                     return true;
         return false;
     }
@@ -108,29 +106,29 @@ TEST_F(FaceSheetTest, EveryFaceIsARoundYellowDiscWithABlackOutline)
         const TFace face(sheet, left);
 
         for (TPoint corner : {TPoint{0, 0}, TPoint{Size - 1, 0}, TPoint{0, Size - 1}, TPoint{Size - 1, Size - 1}})
-            EXPECT_EQ(face.At(corner.x, corner.y), Silver);
-        EXPECT_EQ(face.At(Middle, Middle), Yellow);
+            EXPECT_EQ(face.At(corner.x, corner.y), clSilver);
+        EXPECT_EQ(face.At(Middle, Middle), clYellow);
 
         // It reaches every edge of the cell, through an outline one pixel thick.
-        EXPECT_EQ(face.At(0, Middle), Black);
-        EXPECT_EQ(face.At(1, Middle), Yellow);
-        EXPECT_EQ(face.At(Size - 1, Middle), Black);
-        EXPECT_EQ(face.At(Size - 2, Middle), Yellow);
-        EXPECT_EQ(face.At(Middle, 0), Black);
-        EXPECT_EQ(face.At(Middle, 1), Yellow);
-        EXPECT_EQ(face.At(Middle, Size - 1), Black);
-        EXPECT_EQ(face.At(Middle, Size - 2), Yellow);
+        EXPECT_EQ(face.At(0, Middle), clBlack);
+        EXPECT_EQ(face.At(1, Middle), clYellow);
+        EXPECT_EQ(face.At(Size - 1, Middle), clBlack);
+        EXPECT_EQ(face.At(Size - 2, Middle), clYellow);
+        EXPECT_EQ(face.At(Middle, 0), clBlack);
+        EXPECT_EQ(face.At(Middle, 1), clYellow);
+        EXPECT_EQ(face.At(Middle, Size - 1), clBlack);
+        EXPECT_EQ(face.At(Middle, Size - 2), clYellow);
 
         for (int y = 0; y < Size; ++y)
             for (int x = 0; x < Size; ++x) {
                 const TColor c = face.At(x, y);
-                EXPECT_TRUE(c == Yellow || c == Black || c == Silver || c == Olive) << "at " << x << "," << y;
+                EXPECT_TRUE(c == clYellow || c == clBlack || c == clSilver || c == clOlive) << "at " << x << "," << y;
                 // The outline is closed: yellow never meets the ground.
-                if (c != Yellow)
+                if (c != clYellow)
                     continue;
                 for (TPoint n : {TPoint{x - 1, y}, TPoint{x + 1, y}, TPoint{x, y - 1}, TPoint{x, y + 1}}) {
                     if (n.x >= 0 && n.y >= 0 && n.x < Size && n.y < Size) {
-                        EXPECT_NE(face.At(n.x, n.y), Silver) << "yellow at " << x << "," << y;
+                        EXPECT_NE(face.At(n.x, n.y), clSilver) << "yellow at " << x << "," << y;
                     }
                 }
             }
@@ -163,9 +161,9 @@ TEST_F(FaceSheetTest, OhAndSadHavePlusShapedEyesWithOliveCorners)
             const int cx = box.left + 1;
             const int cy = box.top + 1;
             for (TPoint arm : {TPoint{0, 0}, TPoint{-1, 0}, TPoint{1, 0}, TPoint{0, -1}, TPoint{0, 1}})
-                EXPECT_EQ(face.At(cx + arm.x, cy + arm.y), Black);
+                EXPECT_EQ(face.At(cx + arm.x, cy + arm.y), clBlack);
             for (TPoint corner : {TPoint{-1, -1}, TPoint{1, -1}, TPoint{-1, 1}, TPoint{1, 1}})
-                EXPECT_EQ(face.At(cx + corner.x, cy + corner.y), Olive);
+                EXPECT_EQ(face.At(cx + corner.x, cy + corner.y), clOlive);
         }
     }
 }
@@ -215,13 +213,13 @@ TEST_F(FaceSheetTest, OhMouthIsARingWithYellowInside)
     while (!todo.empty()) {
         const TPoint p = todo.back();
         todo.pop_back();
-        if (seen[p.y * Size + p.x] || face.At(p.x, p.y) == Black)
+        if (seen[p.y * Size + p.x] || face.At(p.x, p.y) == clBlack)
             continue;
         seen[p.y * Size + p.x] = true;
         ++inside;
         ASSERT_TRUE(p.x > ring.left && p.x < ring.Right() - 1 && p.y > ring.top && p.y < ring.Bottom() - 1)
             << "the ring is open at " << p.x << "," << p.y;
-        EXPECT_EQ(face.At(p.x, p.y), Yellow);
+        EXPECT_EQ(face.At(p.x, p.y), clYellow);
         todo.push_back({p.x - 1, p.y});
         todo.push_back({p.x + 1, p.y});
         todo.push_back({p.x, p.y - 1});

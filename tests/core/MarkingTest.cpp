@@ -1,4 +1,4 @@
-#include "support/GameFixture.h"
+#include "game/GameFixture.h"
 
 using MarkingTest = GameTest;
 using Map = std::vector<std::string>;
@@ -56,13 +56,10 @@ TEST_F(MarkingTest, AFlagBlocksAPressAndTheFloodWhileAQuestionMarkDoesNot)
     // both lie inside the area opened from (0, 0).
     SetBoard(0, {blank, blank, blank, blank, "....F.....", blank, "......?...", blank, blank, ".........*"});
     PressAt(TMouseButton::mbLeft, 4, 4);
-    EXPECT_EQ(Shown()[4][4], 'F');
-    EXPECT_EQ(Game().Grid()[4][4].opened, 0);
+    ExpectCell(4, 4, 'F', false);
     PressAt(TMouseButton::mbLeft, 0, 0);
-    EXPECT_EQ(Shown()[4][4], 'F');
-    EXPECT_EQ(Game().Grid()[4][4].opened, 0);
-    EXPECT_EQ(Shown()[6][6], '.');
-    EXPECT_EQ(Game().Grid()[6][6].opened, 1);
+    ExpectCell(4, 4, 'F', false);
+    ExpectCell(6, 6, '.', true);
     EXPECT_EQ(Game().Grid()[6][6].mark, markQuestion);
 }
 
@@ -77,11 +74,9 @@ TEST_F(MarkingTest, AFlaggedNumberUnmarkedAgainIsCoveredAndOpensAnew)
     PressAt(TMouseButton::mbRight, 1, 0);
     EXPECT_EQ(Shown()[0][1], 'F');
     PressAt(TMouseButton::mbRight, 1, 0);
-    EXPECT_EQ(Shown()[0][1], '?');
-    EXPECT_EQ(Game().Grid()[0][1].opened, 1);
+    ExpectCell(1, 0, '?', true);
     PressAt(TMouseButton::mbRight, 1, 0);
-    EXPECT_EQ(Shown()[0][1], '#');
-    EXPECT_EQ(Game().Grid()[0][1].opened, 0);
+    ExpectCell(1, 0, '#', false);
 
     PressAt(TMouseButton::mbLeft, 1, 0);
     EXPECT_EQ(Face(), FaceOh);

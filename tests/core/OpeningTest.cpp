@@ -1,4 +1,4 @@
-#include "support/GameFixture.h"
+#include "game/GameFixture.h"
 
 #include <climits>
 
@@ -211,13 +211,8 @@ TEST_F(OpeningTest, TheFirstPressStartsTheClockAndALossStopsItAfterItsNextStep)
     SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 0, 0);  // the very first press finds a mine
     EXPECT_TRUE(Window().ClockTimer->Enabled());
-    clock.Idle(999);
-    EXPECT_EQ(ClockShown(), "0000");
-    clock.Idle(1);
-    EXPECT_EQ(ClockShown(), "0001");
-    EXPECT_FALSE(Window().ClockTimer->Enabled());
-    clock.Idle(5000);
-    EXPECT_EQ(ClockShown(), "0001");
+    ExpectClockAfterIdle({{999, "0000"}, {1, "0001"}});
+    ExpectClockStoppedAt("0001");
 }
 
 // The loss mid-game: the clock's last step comes on the running timer's

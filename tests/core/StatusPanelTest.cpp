@@ -1,4 +1,4 @@
-#include "support/GameFixture.h"
+#include "game/GameFixture.h"
 
 #include "resources/Sprites.h"
 
@@ -55,23 +55,15 @@ TEST_F(StatusPanelTest, DrawNumberPadsWithZerosAndLetsLongNumbersRunOn)
 TEST_F(StatusPanelTest, TheClockCountsEachTickAndStopsOnTheTickAfterRunningEnds)
 {
     StartClock();
-    clock.Idle(999);
-    EXPECT_EQ(ClockShown(), "0000");
-    clock.Idle(1);
-    EXPECT_EQ(ClockShown(), "0001");
-    clock.Idle(2000);
-    EXPECT_EQ(ClockShown(), "0003");
+    ExpectClockAfterIdle({{999, "0000"}, {1, "0001"}, {2000, "0003"}});
 
     TGrid mined(10, 10);  // the game lost, as its clock runs
     mined[0][0].mine = 1;
     ASSERT_TRUE(Window().PlayLayout(mined));
     PressAt(TMouseButton::mbLeft, 0, 0);
     ASSERT_EQ(Game().State(), TGameState::Lost);
-    clock.Idle(1000);
-    EXPECT_EQ(ClockShown(), "0004");
-    EXPECT_FALSE(Window().ClockTimer->Enabled());
-    clock.Idle(5000);
-    EXPECT_EQ(ClockShown(), "0004");
+    ExpectClockAfterIdle({{1000, "0004"}});
+    ExpectClockStoppedAt("0004");
 }
 
 TEST_F(StatusPanelTest, SwitchingOnARunningTimerKeepsItsPeriod)
@@ -98,16 +90,11 @@ TEST_F(StatusPanelTest, ANewGameStopsTheClockAtOnce)
     clock.Idle(2500);
     Window().NewGameClick(nullptr);
     EXPECT_EQ(ClockShown(), "0000");
-    EXPECT_FALSE(Window().ClockTimer->Enabled());
-    clock.Idle(3000);
-    EXPECT_EQ(ClockShown(), "0000");
+    ExpectClockStoppedAt("0000");
 
     // The new game's first press starts a fresh full period.
     StartClock();
-    clock.Idle(999);
-    EXPECT_EQ(ClockShown(), "0000");
-    clock.Idle(1);
-    EXPECT_EQ(ClockShown(), "0001");
+    ExpectClockAfterIdle({{999, "0000"}, {1, "0001"}});
 }
 
 // At 9999 the clock holds, and its timer goes off rather than wake the

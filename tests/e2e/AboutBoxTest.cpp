@@ -1,6 +1,6 @@
 // The about box, opened from the menu, its link, and closing it.
 
-#include "GameOnScreen.h"
+#include "screen/GameOnScreen.h"
 #include "resources/Sprites.h"
 #include "window/AboutBox.h"
 

@@ -9,7 +9,7 @@
 // DRELOT_MONKEY_SECONDS (60 by default); a failure prints the seed, which
 // DRELOT_MONKEY_SEED takes to replay the same input, and the last actions.
 
-#include "GameOnScreen.h"
+#include "screen/GameOnScreen.h"
 #include "board/Game.h"
 #include "window/AboutBox.h"
 
@@ -68,21 +68,6 @@ int secondsToRun()
 {
     const char* given = std::getenv("DRELOT_MONKEY_SECONDS");
     return given ? std::stoi(given) : 60;
-}
-
-std::string minesOf(const Look& shown)
-{
-    if (shown.cols() == 30)
-        return "099";
-    return shown.cols() == 16 ? "040" : "010";
-}
-
-// A fresh game: every cell covered, the counter at the level's mines, the
-// clock at 0000 and a smile.
-bool fresh(const Look& shown)
-{
-    return shown.face() == FaceSmile && shown.clock() == "0000" && shown.counter() == minesOf(shown) &&
-           shown.allCovered();
 }
 
 class Monkey {
@@ -562,10 +547,11 @@ private:
         }
         x.type({XK_F2});
         did("key F2 (the check)");
-        const Look shown = game->lookUntil(fresh, 15s);
-        if (!fresh(shown) && game->aboutBoxOpen())
+        const Look shown = game->lookUntil(readsAsFreshGame, 15s);
+        const bool fresh = static_cast<bool>(readsAsFreshGame(shown));
+        if (!fresh && game->aboutBoxOpen())
             return aboutBoxCameLate();
-        if (!fresh(shown)) {
+        if (!fresh) {
             std::ostringstream text;
             text << "F2 dealt no fresh game within 15 s: counter " << shown.counter() << ", clock " << shown.clock()
                  << ", face " << shown.face() << ", board\n";

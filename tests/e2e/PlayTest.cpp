@@ -1,7 +1,7 @@
 // Playing with the real pointer: losing, marking, and a whole game that
 // leaves nothing behind.
 
-#include "GameOnScreen.h"
+#include "screen/GameOnScreen.h"
 #include "board/Game.h"
 
 #include <X11/keysym.h>
@@ -139,6 +139,27 @@ TEST(Playing, FlagsAndQuestionMarksDriveTheMineCounter)
     EXPECT_NE(shown.clock(), "0000") << "marking did not start the clock";
 }
 
+namespace {
+
+// A flag on the first cell of a beginner's board, seen on the counter.
+void flagTheFirstCell(GameOnScreen& game, const Look& shown)
+{
+    game.click(RightButton, shown, {0, 0});
+    ASSERT_EQ(game.lookUntil([](const Look& l) { return l.counter() == "009"; }).counter(), "009");
+}
+
+// After F2 on a beginner's board with a flag: the counter back at its ten
+// mines and every cell covered.
+Look expectFlagGoneAndAllCovered(GameOnScreen& game)
+{
+    const Look shown = game.lookUntil([](const Look& l) { return l.counter() == "010" && l.allCovered(); });
+    EXPECT_EQ(shown.counter(), "010") << "F2 dealt no fresh game";
+    EXPECT_TRUE(shown.allCovered()) << shown.board()[0];
+    return shown;
+}
+
+}  // namespace
+
 // The menu's shortcut is the window's, whatever the pointer does: F2 with
 // the left button still down on the board deals a fresh game. F2 with
 // Shift or Ctrl is no shortcut.
@@ -147,18 +168,14 @@ TEST(Playing, F2DealsAFreshGameWhileTheLeftButtonIsHeldButNotWithShiftOrCtrl)
     XServer x;
     GameOnScreen game(x);
     Look shown = game.lookWhenShown();
-    game.click(RightButton, shown, {0, 0});
-    ASSERT_EQ(game.lookUntil([](const Look& l) { return l.counter() == "009"; }).counter(), "009");
+    ASSERT_NO_FATAL_FAILURE(flagTheFirstCell(game, shown));
     x.move(shown.cellX(5), shown.cellY(5));
     x.press(LeftButton);
     game.key(XK_F2);
-    shown = game.lookUntil([](const Look& l) { return l.counter() == "010" && l.allCovered(); });
+    shown = expectFlagGoneAndAllCovered(game);
     x.release(LeftButton);
-    EXPECT_EQ(shown.counter(), "010");
-    EXPECT_TRUE(shown.allCovered()) << shown.board()[0];
 
-    game.click(RightButton, shown, {0, 0});
-    ASSERT_EQ(game.lookUntil([](const Look& l) { return l.counter() == "009"; }).counter(), "009");
+    ASSERT_NO_FATAL_FAILURE(flagTheFirstCell(game, shown));
     for (const unsigned long modifier : {XK_Shift_L, XK_Control_L})
         game.key(modifier, XK_F2);
     // Input is handled in order: a flag set after the keys shows them handled.
@@ -176,18 +193,15 @@ TEST(Playing, F2DealsAFreshGameAfterAPressThatClosedAMenuIsReleasedOutsideTheWin
 {
     XServer x;
     GameOnScreen game(x);
-    Look shown = game.lookWhenShown();
-    game.click(RightButton, shown, {0, 0});
-    ASSERT_EQ(game.lookUntil([](const Look& l) { return l.counter() == "009"; }).counter(), "009");
+    const Look shown = game.lookWhenShown();
+    ASSERT_NO_FATAL_FAILURE(flagTheFirstCell(game, shown));
     game.key(XK_Alt_L, XK_g);
     ASSERT_TRUE(waitUntil([&] { return game.menuOpen(); })) << "Alt+G opened no menu";
     const XServer::TopLevel window = game.mainWindow();
     x.drag(LeftButton, shown.cellX(5), shown.cellY(5), window.frame.left + window.frame.width + 40, shown.cellY(5));
     ASSERT_TRUE(waitUntil([&] { return !game.menuOpen(); })) << "the press left the menu open";
     game.key(XK_F2);
-    shown = game.lookUntil([](const Look& l) { return l.counter() == "010" && l.allCovered(); });
-    EXPECT_EQ(shown.counter(), "010") << "F2 dealt no fresh game";
-    EXPECT_TRUE(shown.allCovered()) << shown.board()[0];
+    expectFlagGoneAndAllCovered(game);
 }
 
 TEST(Playing, AWholeGameWritesNothingToHomeOrTheXdgFolders)

@@ -3,33 +3,13 @@
 // screen's DPI from the display's X resources; the Windows program under
 // Wine reads it from the prefix's registry instead, which this does not set.
 
-#include "GameOnScreen.h"
+#include "screen/GameOnScreen.h"
 #include "board/Game.h"
+#include "reading/ScaledPicture.h"
 
 #include <gtest/gtest.h>
 
 #ifndef DRELOT_UNDER_WINE
-
-namespace {
-
-// The picture under each scale x scale square of the area, or an empty
-// bitmap if one square holds two colours.
-TBitmap shrunk(const TBitmap& shown, int scale)
-{
-    TBitmap picture(shown.Width() / scale, shown.Height() / scale);
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x) {
-            const TColor colour = shown.Pixel(x * scale, y * scale);
-            for (int dy = 0; dy < scale; ++dy)
-                for (int dx = 0; dx < scale; ++dx)
-                    if (shown.Pixel(x * scale + dx, y * scale + dy) != colour)
-                        return TBitmap(0, 0);
-            picture.SetPixel(x, y, colour);
-        }
-    return picture;
-}
-
-}  // namespace
 
 TEST(DenseScreen, ShowsThePictureAtTheWholeScaleNearestItsDpi)
 {
@@ -55,17 +35,17 @@ TEST(DenseScreen, ShowsThePictureAtTheWholeScaleNearestItsDpi)
             << "the window's area is " << area.width << " x " << area.height;
         // The window can reach its size a moment before its first picture,
         // slower still under the sanitizers: wait for a picture that reads.
-        TBitmap picture(0, 0);
+        ScaledPicture::Shrunk shrunk;
         waitUntil([&] {
-            picture = shrunk(x.grab(TRect{area.left, area.top + area.height - height, width, height}), c.scale);
-            return picture.Width() == 160 && ClientReader::Face(picture, 0, 160) == FaceSmile;
+            shrunk = ScaledPicture::ShrinkByK(x.grab(TRect{area.left, area.top + area.height - height, width, height}),
+                                              c.scale, ScaledPicture::From::Top);
+            return shrunk.uneven == 0 && ClientReader::Face(shrunk.picture, 0, 160) == FaceSmile;
         }, std::chrono::seconds(20));
-        ASSERT_EQ(picture.Width(), 160) << "a game pixel is not a uniform square of " << c.scale;
-        EXPECT_EQ(ClientReader::Counter(picture, 0), "010");
-        EXPECT_EQ(ClientReader::Clock(picture, 0, 160), "0000");
-        EXPECT_EQ(ClientReader::Face(picture, 0, 160), FaceSmile);
-        for (const std::string& row : ClientReader::Board(picture, 0, 10, 10))
-            EXPECT_EQ(row, "##########");
+        ASSERT_EQ(shrunk.uneven, 0) << "a game pixel is not a uniform square of " << c.scale;
+        ASSERT_EQ(shrunk.picture.Width(), 160);
+        const Look shown = Look::Of(TRect{0, 0, 160, 211}, shrunk.picture);
+        EXPECT_EQ(shown.counter(), "010");
+        EXPECT_TRUE(readsAsFreshGame(shown));
     }
 }
 

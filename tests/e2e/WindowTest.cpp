@@ -1,7 +1,7 @@
 // The main window as a user first meets it, its levels, and quitting.
 
-#include "GameOnScreen.h"
-#include "ProgramUnderTest.h"
+#include "screen/GameOnScreen.h"
+#include "screen/ProgramUnderTest.h"
 #include "board/Game.h"
 
 #include <X11/keysym.h>
@@ -70,9 +70,7 @@ TEST(FirstWindow, FollowsTheLevelMenuAndF2WithItsCountersFaceAndACoveredBoard)
         EXPECT_EQ(shown.window.left - now.left, first.window.left - frame.left) << "the frame changed";
         EXPECT_EQ(shown.window.top - now.top, first.window.top - frame.top) << "the frame changed";
         EXPECT_EQ(shown.counter(), step.counter);
-        EXPECT_EQ(shown.clock(), "0000");
-        EXPECT_EQ(shown.face(), FaceSmile);
-        EXPECT_TRUE(shown.allCovered());
+        EXPECT_TRUE(readsAsFreshGame(shown));
         EXPECT_EQ(shown.cols() * 16, step.width) << "the board does not fill the width";
     }
 }

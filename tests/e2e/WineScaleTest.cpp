@@ -3,8 +3,9 @@
 // pixel a uniform square of device pixels.
 #ifdef DRELOT_UNDER_WINE
 
-#include "GameOnScreen.h"
+#include "screen/GameOnScreen.h"
 #include "board/Game.h"
+#include "reading/ScaledPicture.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -47,24 +48,10 @@ private:
     }
 };
 
-// A picture shown at k device pixels per game pixel, shrunk back to one
-// device pixel per game pixel: the top-left pixel of each k x k block. The
-// blocks are counted from the bottom, where the client area ends.
-TBitmap shrunk(const TBitmap& picture, int k)
-{
-    const int top = picture.Height() % k;
-    TBitmap small(picture.Width() / k, picture.Height() / k);
-    for (int y = 0; y < small.Height(); ++y)
-        for (int x = 0; x < small.Width(); ++x)
-            small.SetPixel(x, y, picture.Pixel(x * k, top + y * k));
-    return small;
-}
-
 // A fresh game at the first level, as the program starts.
 bool freshGame(const Look& shown)
 {
-    return shown.clientTop >= 0 && shown.clientWidth() == 160 && shown.clientHeight() == 211 &&
-           shown.counter() == "010" && shown.clock() == "0000" && shown.face() == FaceSmile && shown.allCovered();
+    return shown.clientWidth() == 160 && shown.clientHeight() == 211 && readsAsFreshGame(shown);
 }
 
 void expectFreshGame(const Look& shown)
@@ -73,9 +60,7 @@ void expectFreshGame(const Look& shown)
     EXPECT_EQ(shown.clientWidth(), 160);
     EXPECT_EQ(shown.clientHeight(), 211);
     EXPECT_EQ(shown.counter(), "010");
-    EXPECT_EQ(shown.clock(), "0000");
-    EXPECT_EQ(shown.face(), FaceSmile);
-    EXPECT_TRUE(shown.allCovered());
+    EXPECT_TRUE(readsAsFreshGame(shown));
 }
 
 }  // namespace
@@ -94,7 +79,9 @@ TEST(DenseDesktop, At144DpiShowsEachGamePixelAsATwoByTwoBlock)
         [&] {
             const TRect area = game.mainWindow().area;
             whole = x.grab(area);
-            shown = Look::Of(TRect{area.left, area.top, area.width / k, area.height / k}, shrunk(whole, k));
+            // The blocks are counted from the bottom, where the client area ends.
+            shown = Look::Of(TRect{area.left, area.top, area.width / k, area.height / k},
+                             ScaledPicture::ShrinkByK(whole, k, ScaledPicture::From::Bottom).picture);
             return freshGame(shown);
         },
         20s);
@@ -105,13 +92,10 @@ TEST(DenseDesktop, At144DpiShowsEachGamePixelAsATwoByTwoBlock)
     // Every device pixel of the client area is its block's colour.
     const int top = whole.Height() % k + shown.clientTop * k;
     EXPECT_EQ(whole.Height() - top, 211 * k);
-    int uneven = 0;
-    std::string first;
-    for (int y = top; y < whole.Height(); ++y)
-        for (int x = 0; x < whole.Width(); ++x)
-            if (whole.Pixel(x, y) != whole.Pixel(x - x % k, y - (y - top) % k) && uneven++ == 0)
-                first = "(" + std::to_string(x) + ", " + std::to_string(y - top) + ")";
-    EXPECT_EQ(uneven, 0) << "device pixels unlike their block's, the first at " << first << " of the client area";
+    const ScaledPicture::Shrunk client = ScaledPicture::ShrinkByK(
+        whole.Copy(TRect{0, top, whole.Width(), whole.Height() - top}), k, ScaledPicture::From::Top);
+    EXPECT_EQ(client.uneven, 0) << "device pixels unlike their block's, the first at (" << client.firstX << ", "
+                                << client.firstY << ") of the client area";
 }
 
 TEST(DenseDesktop, At120DpiShowsTheGamePixelForPixel)

@@ -1,7 +1,7 @@
 // What `cmake --install` and cpack make of the build, checked the way a
 // desktop and apt look at it.
 
-#include "e2e/Process.h"
+#include "process/Process.h"
 #include "resources/Sprites.h"
 
 #include <QImage>

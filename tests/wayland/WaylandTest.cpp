@@ -2,7 +2,7 @@
 // compositor; its screenshot tool reads the screen back. Input cannot be
 // sent there, so the X tests cover input.
 
-#include "GameOnScreen.h"
+#include "screen/GameOnScreen.h"
 #include "platform/Application.h"
 #include "window/MainWindow.h"
 

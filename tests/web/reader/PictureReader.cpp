@@ -3,7 +3,7 @@
 // same rules of a lost board, as the desktop's end-to-end tests use.
 
 #include "resources/Sprites.h"
-#include "support/ClientReader.h"
+#include "reading/ClientReader.h"
 #include "window/AboutBox.h"
 
 #include <emscripten/emscripten.h>

@@ -1,6 +1,6 @@
 #include "GameFixture.h"
 
-#include "SheetReader.h"
+#include "reading/SheetReader.h"
 #include "platform/Random.h"
 #include "resources/Sprites.h"
 
@@ -65,6 +65,29 @@ bool GameTest::ShowsCount(int col, int row, int n) const
 {
     return Board().Picture().Copy(TRect{col * CellSize, row * CellSize, CellSize, CellSize}) ==
            SheetReader::CountTile(n);
+}
+
+void GameTest::ExpectClockAfterIdle(std::initializer_list<std::pair<long, const char*>> steps)
+{
+    long passed = 0;
+    for (const auto& [ms, shown] : steps) {
+        clock.Idle(ms);
+        passed += ms;
+        EXPECT_EQ(ClockShown(), shown) << "after " << passed << " ms";
+    }
+}
+
+void GameTest::ExpectClockStoppedAt(const std::string& shown)
+{
+    EXPECT_FALSE(Window().ClockTimer->Enabled());
+    clock.Idle(5000);
+    EXPECT_EQ(ClockShown(), shown) << "5 s after the clock stopped";
+}
+
+void GameTest::ExpectCell(int col, int row, char shown, bool opened) const
+{
+    EXPECT_EQ(Shown()[row][col], shown) << col << "," << row;
+    EXPECT_EQ(Game().Grid()[row][col].opened, opened ? 1 : 0) << col << "," << row;
 }
 
 void GameTest::PressAt(TMouseButton button, int col, int row)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Process.h"
+#include "process/Process.h"
 #include "platform/Bitmap.h"
 
 #include <initializer_list>
@@ -15,12 +15,10 @@
 // EWMH), and a connection to it that acts as the user: real pointer and key
 // events through the XTest extension, and the screen read back. Xlib stays
 // inside the .cpp: its macros (Bool, None, Status) clash with other headers.
-class XServer {
+class XServer : Unique {
 public:
     XServer();
     ~XServer();
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
 
     const std::string& displayName() const { return name; }
     int screenWidth() const;

@@ -2,7 +2,9 @@
 
 #include "ProgramUnderTest.h"
 
-#include "support/SheetReader.h"
+#include "reading/SheetReader.h"
+#include "board/Game.h"
+#include "board/Levels.h"
 #include "resources/Sprites.h"
 
 #include <X11/keysym.h>
@@ -121,6 +123,25 @@ bool Look::allCovered() const
         if (row.find_first_not_of('#') != std::string::npos)
             return false;
     return rows() > 0;
+}
+
+::testing::AssertionResult readsAsFreshGame(const Look& shown)
+{
+    if (shown.clientTop < 0)
+        return ::testing::AssertionFailure() << "no mine counter on the screen";
+    int mines = Levels[0].mines;
+    for (const TLevel& level : Levels)
+        if (level.cols == shown.cols())
+            mines = level.mines;
+    const std::string counter = std::string(mines < 10 ? 2 : 1, '0') + std::to_string(mines);
+    if (shown.counter() == counter && shown.clock() == "0000" && shown.face() == FaceSmile && shown.allCovered())
+        return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << "not a fresh game of " << counter << " mines: counter " << shown.counter() << ", clock "
+            << shown.clock() << ", face " << shown.face() << ", board";
+    for (const std::string& row : shown.board())
+        failure << "\n  " << row;
+    return failure;
 }
 
 Look Look::Of(const TRect& window, TBitmap picture)

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Process.h"
+#include "process/Process.h"
 #include "XServer.h"
-#include "support/ClientReader.h"
+#include "reading/ClientReader.h"
+
+#include <gtest/gtest.h>
 
 #include <set>
 #include <string>
@@ -40,6 +42,11 @@ struct Look {
     int cellX(int col) const { return window.left + col * CellSize + CellSize / 2; }
     int cellY(int row) const { return window.top + clientTop + PanelHeight + row * CellSize + CellSize / 2; }
 };
+
+// Whether the look reads as a fresh game at the level its board's width
+// shows: the level's mines on the counter, 0000 on the clock, a smile and
+// every cell covered. A failure tells what the look shows instead.
+::testing::AssertionResult readsAsFreshGame(const Look& shown);
 
 // The built game, started as a user starts it on the test's display, with a
 // home and XDG folders of its own that start empty; its output goes to the

@@ -49,6 +49,15 @@ protected:
     // Whether the cell shows the opened tile with n written on it.
     bool ShowsCount(int col, int row, int n) const;
 
+    // Passes idle time step by step: so many milliseconds, then the number
+    // the clock must show.
+    void ExpectClockAfterIdle(std::initializer_list<std::pair<long, const char*>> steps);
+    // The clock stopped: its timer off, and its number kept while time runs.
+    void ExpectClockStoppedAt(const std::string& shown);
+    // What a cell shows ('#', 'F', '?', '.' and so on, as Shown() writes
+    // it) and whether the game counts it opened.
+    void ExpectCell(int col, int row, char shown, bool opened) const;
+
     void PressAt(TMouseButton button, int col, int row);
     void ReleaseAt(TMouseButton button, int col, int row);
 

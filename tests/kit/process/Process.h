@@ -13,10 +13,22 @@ using Environment = std::map<std::string, std::string>;
 // The environment this test runs in, as a map to change before a start.
 Environment currentEnvironment();
 
+// What owns something outside the test process (a program, a folder, a
+// display server) has one owner and is never copied.
+class Unique {
+public:
+    Unique(const Unique&) = delete;
+    Unique& operator=(const Unique&) = delete;
+
+protected:
+    Unique() = default;
+    ~Unique() = default;
+};
+
 // A program the tests start. It dies with the test process, so that a test
 // killed by its time limit leaves nothing running; the destructor kills it
 // if it is still alive.
-class Process {
+class Process : Unique {
 public:
     // The program is looked up on PATH. keepFd, if not -1, stays open in the
     // child under the same number; quiet sends its output to /dev/null, and
@@ -24,8 +36,6 @@ public:
     Process(const std::vector<std::string>& argv, const Environment& env, int keepFd = -1, bool quiet = false,
             const std::string& outputFile = {});
     ~Process();
-    Process(const Process&) = delete;
-    Process& operator=(const Process&) = delete;
 
     pid_t pid() const { return id; }
     // The exit code once the program ended by itself within the timeout;
@@ -53,12 +63,10 @@ bool waitUntil(Condition condition, std::chrono::milliseconds timeout = std::chr
 
 // A fresh empty directory under the system's temporary folder, removed with
 // everything in it at destruction.
-class TempDir {
+class TempDir : Unique {
 public:
     TempDir();
     ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
 
     const std::string& path() const { return dir; }
     // Every file and folder below the directory, as paths relative to it.
