@@ -3,8 +3,8 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { FaceSmile, Game, allCovered, appFiles, build, engineId, needs, siteFiles, startBrowser, until, RIGHT, LEFT }
-  from './support/game.mjs';
+import { FaceSmile, Game, allCovered, appFiles, build, engineId, needs, shrinkByK, siteFiles, startBrowser, until,
+  RIGHT, LEFT } from './support/game.mjs';
 import * as selectors from './support/selectors.mjs';
 
 let env;
@@ -65,26 +65,34 @@ async function assertSharp(game, id, ratio, k) {
   assert.ok(near(x0, Math.round(x0)) && near(y0, Math.round(y0)), `window ${id} at (${x0}, ${y0}) device pixels`);
   assert.ok(near(box.width, own.width * scale) && near(box.height, own.height * scale),
     `window ${id} is ${box.width} x ${box.height} CSS pixels, not ${own.width} x ${own.height} at ${scale}`);
-  const buttons = (await game.evaluate((id) => [...document.querySelectorAll(`#drelot-window-${id} .client button`)]
+  const buttons = (await game.evaluate((frame) => [...document.querySelectorAll(`${frame} .client button`)]
     .map((b) => {
       const r = b.getBoundingClientRect();
       return [r.left, r.top, r.right, r.bottom];
-    }), id)).map(([l, t, r, b]) => [(l - box.x) / scale - 1, (t - box.y) / scale - 1, (r - box.x) / scale + 1,
-    (b - box.y) / scale + 1]);
+    }), selectors.windowFrame(id))).map(([l, t, r, b]) => [(l - box.x) / scale - 1, (t - box.y) / scale - 1,
+    (r - box.x) / scale + 1, (b - box.y) / scale + 1]);
+  const onButton = (gx, gy) => buttons.some(([l, t, r, b]) => gx + 1 > l && gx < r && gy + 1 > t && gy < b);
+  // The device pixels that show the picture, a button's painted over with
+  // the picture's own, shrunk by k as the desktop suite shrinks its screens.
+  const shown = { width: own.width * k, height: own.height * k };
+  shown.bytes = Buffer.alloc(shown.width * shown.height * 4);
+  for (let y = 0; y < shown.height; ++y)
+    for (let x = 0; x < shown.width; ++x) {
+      const [gx, gy] = [Math.floor(x / k), Math.floor(y / k)];
+      const [from, s] = onButton(gx, gy) ? [own, (gy * own.width + gx) * 4]
+        : [screen, ((Math.round(y0) + y) * screen.width + Math.round(x0) + x) * 4];
+      for (let c = 0; c < 3; ++c) shown.bytes[(y * shown.width + x) * 4 + c] = from.bytes[s + c];
+    }
+  const { uneven, firstX, firstY, picture } = shrinkByK(shown, k);
   const wrong = [];
   for (let gy = 0; gy < own.height; ++gy)
     for (let gx = 0; gx < own.width; ++gx) {
-      if (buttons.some(([l, t, r, b]) => gx + 1 > l && gx < r && gy + 1 > t && gy < b)) continue;
       const o = (gy * own.width + gx) * 4;
-      let uniform = true;
-      for (let dy = 0; dy < k; ++dy)
-        for (let dx = 0; dx < k; ++dx) {
-          const s = ((Math.round(y0) + gy * k + dy) * screen.width + Math.round(x0) + gx * k + dx) * 4;
-          for (let c = 0; c < 3; ++c) uniform &&= screen.bytes[s + c] === own.bytes[o + c];
-        }
-      if (!uniform) wrong.push([gx, gy]);
+      if ([0, 1, 2].some((c) => picture.bytes[o + c] !== own.bytes[o + c])) wrong.push([gx, gy]);
     }
-  assert.deepEqual(wrong.slice(0, 5), [], `window ${id}: ${wrong.length} game pixels not a uniform ${k} x ${k} block`);
+  assert.deepEqual({ uneven, wrong: wrong.slice(0, 5) }, { uneven: 0, wrong: [] },
+    `window ${id}: ${uneven} device pixels unlike their ${k} x ${k} block (the first at ${firstX}, ${firstY}), ` +
+    `${wrong.length} blocks unlike their game pixel`);
 }
 
 // Chromium and Firefox set the page's device pixel ratio; every engine

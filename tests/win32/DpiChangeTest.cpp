@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/LazyFormHandle.h"
+#include "reading/ScaledPicture.h"
 #include "window/AboutBox.h"
 #include "window/MainWindow.h"
 #include "window/Program.h"
@@ -61,23 +62,25 @@ TBitmap clientShown(HWND window)
 
 // Where a picture shown at k device pixels a game pixel, counted from its
 // top-left corner, is not the game's picture: a size that is not k times
-// the game's, or the first device pixel unlike the game pixel it shows, with
-// how many are. Empty where every game pixel is a uniform k x k square of
-// its own colour.
+// the game's, device pixels unlike the rest of their k x k block, or blocks
+// unlike the game pixel they show. Empty where every game pixel is a
+// uniform k x k square of its own colour.
 std::string unlikeBlocks(const TBitmap& shown, int k, const TBitmap& game)
 {
     if (shown.Width() != game.Width() * k || shown.Height() != game.Height() * k)
         return "a picture of " + std::to_string(shown.Width()) + " x " + std::to_string(shown.Height()) +
                " device pixels, not " + std::to_string(game.Width() * k) + " x " + std::to_string(game.Height() * k);
+    const auto shrunk = ScaledPicture::ShrinkByK(shown, k, ScaledPicture::From::Top);
+    if (shrunk.uneven != 0)
+        return std::to_string(shrunk.uneven) + " device pixels unlike their block, the first at (" +
+               std::to_string(shrunk.firstX) + ", " + std::to_string(shrunk.firstY) + ")";
     int unlike = 0;
-    std::string first;
-    for (int y = 0; y < shown.Height(); ++y)
-        for (int x = 0; x < shown.Width(); ++x)
-            if (shown.Pixel(x, y) != game.Pixel(x / k, y / k) && unlike++ == 0)
-                first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    for (int y = 0; y < game.Height(); ++y)
+        for (int x = 0; x < game.Width(); ++x)
+            unlike += shrunk.picture.Pixel(x, y) != game.Pixel(x, y);
     if (unlike == 0)
         return {};
-    return std::to_string(unlike) + " device pixels unlike their game pixel, the first at " + first;
+    return std::to_string(unlike) + " blocks unlike their game pixel";
 }
 
 // Where each native button of the form stands, in the window's client

@@ -4,6 +4,7 @@
 
 #include "resources/Sprites.h"
 #include "reading/ClientReader.h"
+#include "reading/ScaledPicture.h"
 #include "window/AboutBox.h"
 
 #include <emscripten/emscripten.h>
@@ -42,6 +43,19 @@ const unsigned char* rgba(const TBitmap& picture)
     return pixels.data();
 }
 
+TBitmap pictureOf(const unsigned char* rgba, int width, int height)
+{
+    TBitmap picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p = rgba + (static_cast<std::size_t>(y) * width + x) * 4;
+            picture.SetPixel(x, y, TColor{p[0], p[1], p[2]});
+        }
+    return picture;
+}
+
+TBitmap shrunk;
+
 }  // namespace
 
 extern "C" {
@@ -50,12 +64,7 @@ extern "C" {
 // in, {"counter", "clock", "face", "board"} as JSON out.
 EMSCRIPTEN_KEEPALIVE const char* drelot_read_client(const unsigned char* rgba, int width, int height)
 {
-    TBitmap picture(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const unsigned char* p = rgba + (static_cast<std::size_t>(y) * width + x) * 4;
-            picture.SetPixel(x, y, TColor{p[0], p[1], p[2]});
-        }
+    const TBitmap picture = pictureOf(rgba, width, height);
     const int cols = width / ClientReader::CellSize;
     const int rows = (height - ClientReader::PanelHeight) / ClientReader::CellSize;
     result = "{\"counter\":" + quoted(ClientReader::Counter(picture, 0)) +
@@ -63,6 +72,25 @@ EMSCRIPTEN_KEEPALIVE const char* drelot_read_client(const unsigned char* rgba, i
              ",\"face\":" + std::to_string(ClientReader::Face(picture, 0, width)) +
              ",\"board\":" + list(ClientReader::Board(picture, 0, cols, rows)) + "}";
     return result.c_str();
+}
+
+// A picture shown at k device pixels to a game pixel, RGBA rows of width x
+// height pixels, shrunk by k from its top: {"uneven", "firstX", "firstY"}
+// as JSON out, and the shrunk picture at drelot_shrunk_pixels.
+EMSCRIPTEN_KEEPALIVE const char* drelot_shrink_by_k(const unsigned char* rgba, int width, int height, int k)
+{
+    ScaledPicture::Shrunk s = ScaledPicture::ShrinkByK(pictureOf(rgba, width, height), k, ScaledPicture::From::Top);
+    shrunk = std::move(s.picture);
+    result = "{\"uneven\":" + std::to_string(s.uneven) + ",\"firstX\":" + std::to_string(s.firstX) +
+             ",\"firstY\":" + std::to_string(s.firstY) + ",\"width\":" + std::to_string(shrunk.Width()) +
+             ",\"height\":" + std::to_string(shrunk.Height()) + "}";
+    return result.c_str();
+}
+
+// The picture the last shrink made, RGBA.
+EMSCRIPTEN_KEEPALIVE const unsigned char* drelot_shrunk_pixels()
+{
+    return rgba(shrunk);
 }
 
 // The rules a lost board breaks: its rows joined by new lines, the pressed

@@ -17,6 +17,21 @@ export function readClient({ width, height, bytes }) {
   return look;
 }
 
+// A picture ({ width, height, bytes }, RGBA) shown at k device pixels to a
+// game pixel, shrunk by k with the desktop suite's shrink: the device pixels
+// unlike their block (the first of them at firstX, firstY) and the picture
+// of the blocks.
+export function shrinkByK({ width, height, bytes }, k) {
+  const ptr = reader._malloc(bytes.length);
+  reader.HEAPU8.set(bytes, ptr);
+  const s = JSON.parse(reader.UTF8ToString(reader._drelot_shrink_by_k(ptr, width, height, k)));
+  reader._free(ptr);
+  const size = s.width * s.height * 4;
+  const bytesOut = Buffer.from(reader.HEAPU8.subarray(reader._drelot_shrunk_pixels()).subarray(0, size));
+  return { uneven: s.uneven, firstX: s.firstX, firstY: s.firstY,
+           picture: { width: s.width, height: s.height, bytes: bytesOut } };
+}
+
 // The game's rules that a lost board breaks (the desktop suite's check).
 export function lossRuleBreaks(board, pressed, mines) {
   const b = reader.allocateUTF8(board.join('\n'));
