@@ -142,23 +142,15 @@ void FormWindow::Hide()
     drelot_window_show(number, 0);
 }
 
-TModalResult FormWindow::ShowModal()
+void FormWindow::WaitForEnd()
 {
-    modalResult = mrNone;
-    modal = true;
-    Show();
     drelot_dialog_open(number);
     drelot_dialog_wait(number);
-    modal = false;
-    Hide();
-    return modalResult;
 }
 
-void FormWindow::EndModal(TModalResult result)
+void FormWindow::ModalEnded()
 {
-    modalResult = result;
-    if (modal)
-        drelot_dialog_close(number);
+    drelot_dialog_close(number);
 }
 
 // The page's buttons, the dialog's close button and the windows' scale.

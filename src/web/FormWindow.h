@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "platform/ModalWindow.h"
 #include "platform/Scale.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class TButton;
 // caption and menu bar; a dialog is a modal <dialog> over the page. The
 // client area is a canvas that shows the form's picture, with a real button
 // over it for each of the form's buttons.
-class FormWindow : public TFormHandle {
+class FormWindow : public TModalWindow {
 public:
     FormWindow(TForm& form, int id, bool dialog);
     ~FormWindow() override;
@@ -36,26 +37,26 @@ public:
     // window's scale says which game pixel that is.
     void clientPoint(long clientX, long clientY, int& x, int& y) const;
 
+private:
+    // Waits, with the page's events running, until the dialog is closed
+    // (the program's stack is unwound and rewound around the wait).
+    void WaitForEnd() override;
+    // Closes the <dialog>, which ends the wait.
+    void ModalEnded() override;
+    // The form reaches the rest through its handle, and the page's calls
+    // above are all that reach the window from outside.
     void ClientSizeChanged() override;
     void AreaChanged(const TRect& area) override;
     void Show() override;
     void Hide() override;
-    // Waits, with the page's events running, until the dialog is closed
-    // (the program's stack is unwound and rewound around the wait).
-    TModalResult ShowModal() override;
-    // Closes the <dialog>, which ends the wait.
-    void EndModal(TModalResult result) override;
 
-private:
     void paint(const TRect& area);
     void createButtons();
 
     TForm& owner;
     int number;
     bool visible = false;
-    bool modal = false;
     bool handCursor = false;
-    TModalResult modalResult = mrNone;
     TScreenScale screen;
     std::unique_ptr<MenuBar> menu;
     std::vector<TButton*> buttons;

@@ -342,16 +342,7 @@ void FormWindow::Hide()
         ShowWindow(window, SW_HIDE);
 }
 
-TModalResult FormWindow::ShowModal()
+void FormWindow::WaitForEnd()
 {
-    modalResult.reset();
-    Show();
-    runModalLoop(window, owner, [this] { return modalResult.has_value(); });
-    Hide();
-    return modalResult.value_or(mrCancel);
-}
-
-void FormWindow::EndModal(TModalResult result)
-{
-    modalResult = result;
+    runModalLoop(window, owner, [this] { return Ended(); });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/Form.h"
+#include "platform/ModalWindow.h"
 #include "platform/Scale.h"
 #include "DibPicture.h"
 #include "MenuBar.h"
@@ -27,7 +28,7 @@ class TWinControl;
 // the form asks for that, and keeps its top-left corner when its size
 // changes. Each window shows its picture at the scale of the screen it is
 // on, and takes the new one when it moves to a screen of another DPI.
-class FormWindow : public TFormHandle {
+class FormWindow : public TModalWindow {
 public:
     FormWindow(TForm& form, HWND owner);
     ~FormWindow() override;
@@ -42,11 +43,10 @@ public:
     void AreaChanged(const TRect& area) override;
     void Show() override;
     void Hide() override;
-    // Runs a message loop of its own, its owner disabled, until EndModal.
-    TModalResult ShowModal() override;
-    void EndModal(TModalResult result) override;
 
 private:
+    // Runs a message loop of its own, its owner disabled, until EndModal.
+    void WaitForEnd() override;
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static INT_PTR CALLBACK dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -79,5 +79,4 @@ private:
     std::map<WORD, std::pair<TButton*, HWND>> buttons;
     std::vector<std::pair<TLabel*, HWND>> labelTexts;
     bool shownBefore = false;
-    std::optional<TModalResult> modalResult;
 };
