@@ -13,7 +13,7 @@ import { serveSite } from '../../scripts/serve-site.mjs';
 import { writeWorker } from '../../tools/site-worker.mjs';
 import { FaceSmile, Game, LEFT, RIGHT, allCovered, appFiles, build, engine, engineId, siteFiles,
   startBrowser, until } from './support/game.mjs';
-import { pageId, selectors } from './support/page.mjs';
+import { pageId, selectors } from './support/page-structure.mjs';
 
 const root = fileURLToPath(new URL('../../', import.meta.url));
 

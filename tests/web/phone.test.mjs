@@ -6,7 +6,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { FaceSmile, Game, allCovered, needs, sleep, startBrowser } from './support/game.mjs';
-import { pageId } from './support/page.mjs';
+import { pageId } from './support/page-structure.mjs';
 
 let env;
 before(async () => { env = await startBrowser(); });

@@ -1,8 +1,8 @@
 // The page's names that the suite finds things by, in one place, taken
-// from the page's structure as the build wrote it (page.mjs): the frame,
+// from the page's structure as the build wrote it (page-structure.mjs): the frame,
 // caption and picture of each window, the menus, the about box, the page
 // "Koniec" leaves.
-import { byId, selectors } from './page.mjs';
+import { byId, selectors } from './page-structure.mjs';
 
 export const windowFrame = (id = 0) => byId('window', id);
 export const caption = (id = 0) => byId('caption', id);
