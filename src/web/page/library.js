@@ -77,8 +77,7 @@ function drelot_open_address(address) {
 
 function drelot_ended() {
   document.removeEventListener('keydown', drelotOnKey);
-  var main = document.createElement('main');
-  main.className = drelotStructure.endedClass;
+  var main = drelotElement('main', drelotStructure.endedClass);
   var p = drelotElement('p', '', main);
   p.textContent = 'Program DreloT zako\u0144czy\u0142 dzia\u0142anie.';
   var again = drelotElement('a', '', drelotElement('p', '', main));
