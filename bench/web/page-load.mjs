@@ -13,6 +13,9 @@
 // gzipped size of everything the game's page and its worker download.
 // Usage: node bench/web/page-load.mjs [runs]          (after cmake --build --preset web)
 //        node bench/web/page-load.mjs profile [runs]  where the time goes, game and both floors
+// Either takes --beside DIR last: one more page in the rounds, the site
+// kept in DIR (a copy of build/web/site from another commit or trial), so
+// that two builds of the game are measured in turn on one machine.
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -20,8 +23,11 @@ import { gzipSync } from 'node:zlib';
 import { build, startBrowser } from '../../tests/web/support/game.mjs';
 import { serveSite } from '../../scripts/serve-site.mjs';
 
-const profile = process.argv[2] === 'profile';
-const runs = +(process.argv[profile ? 3 : 2] || 30);
+const args = process.argv.slice(2);
+const besideAt = args.indexOf('--beside');
+const beside = besideAt < 0 ? null : args.splice(besideAt, 2)[1];
+const profile = args[0] === 'profile';
+const runs = +(args[profile ? 1 : 0] || 30);
 const here = fileURLToPath(new URL('.', import.meta.url));
 
 // The first frame: the frame after the first picture put on a canvas has
@@ -104,8 +110,10 @@ const env = await startBrowser();
 const site = await serveSite(join(build, 'site'), { cacheable: true });
 const floor = await serveSite(join(build, 'bench/web/floor'), { cacheable: true });
 const bare = await serveSite(here, { cacheable: true });
+const other = beside && (await serveSite(beside, { cacheable: true }));
 const pages = [['game', site.url], ['floor', floor.url], ['framed', floor.url + 'framed.html'],
   ['bare', bare.url + 'bare.html'], ['no worker', site.url]];
+if (other) pages.push(['beside', other.url]);
 const kinds = profile ? [false] : [false, true];
 const times = {};
 const marks = {};
@@ -124,23 +132,25 @@ for (let i = 0; i < runs; ++i)
     }
 const requested = [...new Set(site.requests)];
 await env.close();
-for (const s of [site, floor, bare]) s.server.close();
+for (const s of [site, floor, bare, other]) s?.server.close();
 
 const line = (label, xs) => `  ${label.padEnd(12)} ${median(xs).toFixed(1).padStart(7)}   (fastest ${Math.min(...xs).toFixed(1)})`;
 for (const repeat of kinds) {
-  const [game, fl, framed, plain, alone] = pages.map(([name]) => times[name + repeat]);
+  const [game, fl, framed, plain, alone, besides] = pages.map(([name]) => times[name + repeat]);
   console.log(`first frame, ${repeat ? 'repeat visits (cached)' : 'first visits (cache off)'}, median of ${runs} loads each (ms from navigation start)`);
   console.log(line('game page', game));
   console.log(line('floor page', fl));
   console.log(line('framed floor', framed));
   console.log(line('bare page', plain));
   console.log(line('no worker', alone));
+  if (besides) console.log(line('beside', besides));
   const ratio = (xs) => (median(game) / median(xs)).toFixed(2);
   console.log(`  game/floor   ${ratio(fl)}   game/framed floor ${ratio(framed)}   game/bare ${ratio(plain)}   game/no worker ${ratio(alone)}`);
+  if (besides) console.log(`  beside/framed floor ${(median(besides) / median(framed)).toFixed(2)}   game/beside ${ratio(besides)}`);
 }
 
 if (profile) {
-  for (const name of ['game', 'floor', 'framed']) {
+  for (const name of ['game', 'floor', 'framed', ...(other ? ['beside'] : [])]) {
     console.log(`${name}: median time of each point of a first visit (ms from navigation start)`);
     const names = Object.keys(marks[name][0]);
     const at = names.map((n) => [n, median(marks[name].map((m) => m[n] ?? NaN))]);
