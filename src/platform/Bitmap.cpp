@@ -15,6 +15,14 @@ TBitmap::TBitmap(int w, int h, TColor fill)
     FillRect(Bounds(), fill);
 }
 
+TBitmap::TBitmap(int w, int h, const std::uint8_t* rows)
+{
+    SetSize(w, h);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(bits.data() + static_cast<std::size_t>(y) * stride, rows + y * rowBytes, rowBytes);
+}
+
 void TBitmap::SetSize(int newWidth, int newHeight)
 {
     newWidth = std::max(0, newWidth);

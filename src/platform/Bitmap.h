@@ -13,6 +13,8 @@ class TBitmap {
 public:
     TBitmap() = default;
     TBitmap(int width, int height, TColor fill = clWhite);
+    // From packed rows of R, G, B bytes, width * 3 bytes each.
+    TBitmap(int width, int height, const std::uint8_t* rows);
 
     int Width() const { return width; }
     int Height() const { return height; }

@@ -2,8 +2,9 @@
 
 #include "../platform/Bitmap.h"
 
-// The game's built-in pictures, decoded from their text sources.
-// Each call decodes afresh; callers keep the bitmap they need.
+// The game's built-in pictures, drawn as text in art/ and written into the
+// program as ready pixels at build time (BuiltInArt.cpp in the build tree).
+// Each call makes a fresh bitmap; callers keep the one they need.
 
 // Seven 16 x 16 tiles side by side, tile k at x = 16k: covered, opened, mine,
 // exploded mine, wrong flag, flag, question mark.

@@ -1,10 +1,10 @@
-#include "Sprites.h"
+#include "Art.h"
 
 #include "PixelArt.h"
 
 // A black sea mine on a red field. Only red, black and white, all of them in
 // the sixteen-colour palette that icon resources are written in.
-TBitmap ProgramIcon()
+TBitmap Art::ProgramIcon()
 {
     return DecodePixelArt(
         {
@@ -46,7 +46,7 @@ TBitmap ProgramIcon()
 
 // The same mine drawn again for 16 x 16, where halving the big one would
 // leave its spikes off centre; the taskbar and the title bar show this one.
-TBitmap ProgramIconSmall()
+TBitmap Art::ProgramIconSmall()
 {
     return DecodePixelArt(
         {

@@ -1,4 +1,4 @@
-#include "Sprites.h"
+#include "Art.h"
 
 #include "PixelArt.h"
 
@@ -156,7 +156,7 @@ TBitmap QuestionMark()
 
 }  // namespace
 
-TBitmap TileSheet()
+TBitmap Art::TileSheet()
 {
     const TBitmap tiles[] = {Covered(), Opened(), Mine(clSilver), Mine(clRed), WrongFlag(), Flag(), QuestionMark()};
     TBitmap sheet(TileSize * static_cast<int>(std::size(tiles)), TileSize);

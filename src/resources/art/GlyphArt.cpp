@@ -1,4 +1,4 @@
-#include "SystemFont.h"
+#include "Art.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -388,7 +388,7 @@ TGlyph Parse(const TGlyphArt& art)
     return glyph;
 }
 
-using TFace = std::map<char32_t, TGlyph>;
+using TFace = Art::TFace;
 
 void AddDigits(TFace& face, const TGlyphArt (&art)[10])
 {
@@ -435,7 +435,9 @@ TGlyph Embolden(const TGlyph& regular)
     return bold;
 }
 
-std::pair<TFace, TFace> BuildFaces()
+}  // namespace
+
+Art::TFaces Art::Font()
 {
     TFace regular;
     TFace bold;
@@ -449,12 +451,3 @@ std::pair<TFace, TFace> BuildFaces()
     return {std::move(regular), std::move(bold)};
 }
 
-}  // namespace
-
-const TGlyph* SystemFont::Glyph(char32_t c, bool bold)
-{
-    static const std::pair<TFace, TFace> faces = BuildFaces();
-    const TFace& face = bold ? faces.second : faces.first;
-    const auto it = face.find(c);
-    return it == face.end() ? nullptr : &it->second;
-}

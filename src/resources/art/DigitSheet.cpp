@@ -1,4 +1,4 @@
-#include "Sprites.h"
+#include "Art.h"
 
 #include "PixelArt.h"
 
@@ -79,7 +79,7 @@ TBitmap DigitCell(int d)
 
 }  // namespace
 
-TBitmap DigitSheet()
+TBitmap Art::DigitSheet()
 {
     TBitmap sheet(10 * CellWidth, CellHeight, clBlack);
     for (int d = 0; d < 10; ++d)

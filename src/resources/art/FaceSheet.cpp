@@ -1,4 +1,4 @@
-#include "Sprites.h"
+#include "Art.h"
 
 #include "PixelArt.h"
 
@@ -87,7 +87,7 @@ TBitmap FaceSad()
 
 }  // namespace
 
-TBitmap FaceSheet()
+TBitmap Art::FaceSheet()
 {
     TBitmap sheet(3 * FaceSize, FaceSize, clSilver);
     sheet.Draw(0 * FaceSize, 0, FaceSmile());
