@@ -9,8 +9,8 @@ function drelotFit(w) {
   var ratio = window.devicePixelRatio || 1;
   var room = drelotRoom(w);
   var k = Module['_drelot_window_fit'](w.id, ratio, room.width * ratio, room.height * ratio);
-  w.frame.style.setProperty('--k', k);
-  w.frame.style.setProperty('--ratio', ratio);
+  drelotSetStyle(w.frame, '--k', k);
+  drelotSetStyle(w.frame, '--ratio', ratio);
   drelotPlace(w);
 }
 
@@ -39,8 +39,8 @@ function drelotRoom(w) {
 function drelotPlace(w) {
   var ratio = window.devicePixelRatio || 1;
   var r = w.client.getBoundingClientRect();
-  w.layer.style.setProperty('--dx', drelotStep(r.left + window.scrollX, ratio));
-  w.layer.style.setProperty('--dy', drelotStep(r.top + window.scrollY, ratio));
+  drelotSetStyle(w.layer, '--dx', drelotStep(r.left + window.scrollX, ratio));
+  drelotSetStyle(w.layer, '--dy', drelotStep(r.top + window.scrollY, ratio));
 }
 
 function drelotStep(at, ratio) {

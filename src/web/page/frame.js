@@ -25,8 +25,8 @@ function drelot_window_size(id, width, height) {
   // Setting a size clears the canvas, even the same size.
   if (w.canvas.width !== width) w.canvas.width = width;
   if (w.canvas.height !== height) w.canvas.height = height;
-  w.frame.style.setProperty('--picture-width', width);
-  w.frame.style.setProperty('--picture-height', height);
+  drelotSetStyle(w.frame, '--picture-width', width);
+  drelotSetStyle(w.frame, '--picture-height', height);
   drelotFit(w);
 }
 

@@ -41,6 +41,14 @@ function drelotElement(tag, cls, parent) {
   return e;
 }
 
+// Sets a custom property of an element's style only where its value
+// changes: a write of the same value would still have the page laid out
+// again, and at start-up the written page already holds most of them.
+function drelotSetStyle(e, name, value) {
+  value = String(value);
+  if (getComputedStyle(e).getPropertyValue(name).trim() !== value) e.style.setProperty(name, value);
+}
+
 // Calls into the module after the page event is done with, so that a
 // command that shows a modal box never runs inside a key handler.
 function drelotDefer(name, a, b) {
@@ -87,5 +95,5 @@ function drelot_ended() {
   again.focus();
 }
 
-LibraryManager.drelotDefine([drelotElement, drelotDefer, drelot_page_started, drelotKeepFiles, drelotRegisterWorker,
+LibraryManager.drelotDefine([drelotElement, drelotSetStyle, drelotDefer, drelot_page_started, drelotKeepFiles, drelotRegisterWorker,
   drelot_page_title, drelot_open_address, drelot_ended]);

@@ -86,8 +86,11 @@ function drelot_menu_check(id, checked) {
   var item = drelotPage.items[id];
   if (!item || !item.matches(drelotStructure.selectors.entry)) return;
   item.classList.toggle(drelotStructure.checkedClass, !!checked);
+  // Only what changes: at start-up the written page holds every mark
+  // already, and a write of the same value still has the page laid out.
   drelotStructure.checkedAttributes.forEach(function mark(a) {
     var value = checked ? a[1] : a[2];
+    if (item.getAttribute(a[0]) === value) return;
     if (value === null) item.removeAttribute(a[0]); else item.setAttribute(a[0], value);
   });
 }
