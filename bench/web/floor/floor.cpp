@@ -18,7 +18,7 @@ EM_JS(void, floor_show, (const unsigned char* rgba, int width, int height), {
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
     canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
     var frame = canvas.closest('section');
-    if (frame) frame.style.visibility = '';
+    if (frame) frame.style.visibility = "";
 });
 
 static unsigned char picture[160 * 211 * 4];
