@@ -42,8 +42,8 @@ function drelotElement(tag, cls, parent) {
 }
 
 // Sets a custom property of an element's style only where its value
-// changes: a write of the same value would still have the page laid out
-// again, and at start-up the written page already holds most of them.
+// changes: a write of the same value would still have the page's style
+// worked out again, and at start-up the written page holds most of them.
 function drelotSetStyle(e, name, value) {
   value = String(value);
   if (getComputedStyle(e).getPropertyValue(name).trim() !== value) e.style.setProperty(name, value);
@@ -95,5 +95,5 @@ function drelot_ended() {
   again.focus();
 }
 
-LibraryManager.drelotDefine([drelotElement, drelotSetStyle, drelotDefer, drelot_page_started, drelotKeepFiles, drelotRegisterWorker,
-  drelot_page_title, drelot_open_address, drelot_ended]);
+LibraryManager.drelotDefine([drelotElement, drelotSetStyle, drelotDefer, drelot_page_started, drelotKeepFiles,
+  drelotRegisterWorker, drelot_page_title, drelot_open_address, drelot_ended]);
