@@ -79,6 +79,14 @@ function takeWorkersAway() {
   delete Navigator.prototype.serviceWorker;
 }
 
+// Until the page's worker is at work: the game's page registers one after
+// its first frame, and an engine that has workers keeps the files in it.
+function kept() {
+  if (!('serviceWorker' in navigator)) return null;
+  const late = new Promise((resolve, reject) => setTimeout(() => reject(new Error('no worker at work')), 20000));
+  return Promise.race([navigator.serviceWorker.ready.then(() => null), late]);
+}
+
 async function load(page, url, worker) {
   await page.evaluateOnNewDocument(watchFirstFrame);
   if (!worker) await page.evaluateOnNewDocument(takeWorkersAway);
@@ -88,12 +96,15 @@ async function load(page, url, worker) {
 }
 
 // A first visit: a fresh context with the cache off. A repeat visit: the
-// page once in a context, then again in a new tab of the same context.
-async function visit(env, url, repeat, worker = true) {
+// page once in a context, then again in a new tab of the same context; a
+// page that keeps its files in a worker has it at work first, as when a
+// player comes back, not still taking the files while the page loads.
+async function visit(env, url, repeat, worker = true, keeps = false) {
   const context = await env.browser.createBrowserContext();
   let page = await context.newPage();
   if (repeat) {
     await load(page, url, worker);
+    if (worker && keeps) await page.evaluate(kept);
     await page.close();
     page = await context.newPage();
   } else {
@@ -126,7 +137,7 @@ for (let i = 0; i < runs; ++i)
     // Each round starts with the next page, so that none always comes first.
     for (let j = 0; j < pages.length; ++j) {
       const [name, url] = pages[(i + j) % pages.length];
-      const result = await visit(env, url, repeat, name !== 'no worker');
+      const result = await visit(env, url, repeat, name !== 'no worker', name === 'game' || name === 'beside');
       times[name + repeat].push(result.ms);
       if (result.marks) (marks[name] ??= []).push(result.marks);
     }

@@ -43,11 +43,41 @@ function whole(cache) {
   });
 }
 
+// Where the engine routes a request by itself (static routes), a GET of
+// one of the release's files, at its own address with no query, comes
+// straight from the release's cache, without this worker started: a start
+// from the kept files is then as fast as from the browser's own cache. A
+// file missing there comes from the network. Everything else, and every
+// request in an engine without routes, goes to the fetch handler below.
+// Routes only speed a start up: an engine that refuses them still installs.
+function route(e) {
+  if (!e.addRoutes || typeof URLPattern !== 'function') return null;
+  var rules = urls.map(function (u) {
+    var at = new URL(u);
+    var pattern = {
+      protocol: at.protocol.slice(0, -1),
+      hostname: at.hostname,
+      port: at.port,
+      // The folder's path as it stands: none of the pattern's own syntax.
+      pathname: at.pathname.replace(/[\\:*?+(){}]/g, '\\$&'),
+      search: '',
+    };
+    return { condition: { urlPattern: pattern, requestMethod: 'GET' }, source: { cacheName: name } };
+  });
+  try {
+    return e.addRoutes(rules).catch(function () {});
+  } catch (error) {
+    return null;
+  }
+}
+
 // The whole set of one release or nothing: a host half-way through an
 // update gives files whose hash is not this release's, and the worker is
 // not installed (the next visit tries again). A cache of this release that
 // is whole already (a new worker for the same files) stays as it is.
 addEventListener('install', function (e) {
+  var routed = route(e);
+  if (routed) e.waitUntil(routed);
   e.waitUntil(caches.open(name).then(whole).then(function (done) {
     if (done) return null;
     return Promise.all(urls.map(take)).then(function (got) {

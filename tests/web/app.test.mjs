@@ -113,6 +113,38 @@ test('after one visit the game plays with the server stopped', async (t) => {
   }
 });
 
+// How the page and the program reached the page: from the worker's cache by
+// the engine's own routes ('cache'), or through the worker ('').
+function sources() {
+  const all = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+  const named = all.map((e) => [new URL(e.name).pathname.replace(/.*\//, '/'), e.workerFinalSourceType]);
+  return Object.fromEntries(named.filter(([n]) => ['/', '/index.html', '/dreloT.js', '/dreloT.wasm'].includes(n)));
+}
+
+test('once kept, the page and the program come straight from the cache, the worker not even started; the page by another name from the worker',
+  onlyIn('static routes for a worker'), async () => {
+    // A folder whose name holds the routes' own syntax.
+    const site = await copyOfSite('dre(lo)t+1');
+    try {
+      const game = await Game.open(env, { url: site.url });
+      assert.ok(await game.activeWorker());
+      site.stop();
+      await game.load(site.url);
+      assert.deepEqual(await game.evaluate(sources), { '/': 'cache', '/dreloT.js': 'cache', '/dreloT.wasm': 'cache' });
+      assert.equal(await game.evaluate(() => performance.getEntriesByType('navigation')[0].workerStart), 0);
+      await plays(game);
+      // With a query the page is not the route's: the worker answers it.
+      await game.load(site.url + 'index.html?from=home');
+      assert.equal(await game.evaluate(() => location.search), '?from=home');
+      assert.equal((await game.evaluate(sources))['/index.html'], '');
+      await plays(game);
+      await game.assertQuiet();
+      await game.close();
+    } finally {
+      await site.remove();
+    }
+  });
+
 test('an engine without service workers plays as before, with no error and nothing kept', puppeteerOnly, async () => {
   const site = await copyOfSite();
   try {

@@ -82,8 +82,12 @@ async function launchPuppeteer() {
     ? { browser: 'firefox', protocol: 'webDriverBiDi',
         executablePath: process.env.DRELOT_FIREFOX || '/usr/bin/firefox-esr', headless: true }
     : { executablePath: process.env.DRELOT_CHROMIUM || '/usr/bin/chromium',
+        // The address bar's suggestion popups are pages of Chromium's own,
+        // loaded in every new window though a headless one never shows
+        // them: left on, they take the CPU from the page under test.
         args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync', '--no-first-run'] };
+               '--disable-component-update', '--disable-sync', '--no-first-run',
+               '--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup'] };
   try {
     // Firefox starts its session over the protocol, so a busy machine's slow
     // start must fit in one command's time.
