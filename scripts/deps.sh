@@ -9,9 +9,17 @@ drelot_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libxcb1-dev)
 # What the tests add: GoogleTest, an X server with XTest and a window manager
 # (openbox) for the end-to-end tests, a Wayland compositor (weston) with Qt's
 # Wayland platform, and the desktop's and Debian's checkers for the installed
-# tree and the package.
+# tree and the package. Qt's Wayland platform loads Mesa's EGL and drivers
+# where a machine has them, as every desktop does: installed, so that the
+# tests take that path on every machine.
 drelot_test_packages=(libgtest-dev xvfb xauth libx11-dev libxtst-dev openbox weston qt6-wayland
-    desktop-file-utils appstream dpkg-dev lintian man-db)
+    libgl1-mesa-dri libegl-mesa0 desktop-file-utils appstream dpkg-dev lintian man-db)
+
+# The sanitizer build: the release's own clang (Debian 12 has 14, Debian 13
+# has 19) through its default packages, with the sanitizer and fuzzer
+# runtimes, and llvm for llvm-symbolizer, which names the functions in a
+# sanitizer's report.
+drelot_clang_packages=(clang libclang-rt-dev llvm)
 
 # The build needs CMake 3.25 (its presets are version 6) and Qt 6.4: Debian
 # 12 and Ubuntu 24.04 are the first releases that have both. Stop at once on

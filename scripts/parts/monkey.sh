@@ -4,7 +4,7 @@
 # build in Chromium, Firefox and WebKit. The asan and windows parts run the
 # same tests for 60 s among their others, the web part for 20 s in each
 # engine. All run even when one fails.
-drelot_install_missing "${drelot_test_packages[@]}" clang-14 'libclang-rt-14-dev|libclang-common-14-dev' \
+drelot_install_missing "${drelot_test_packages[@]}" "${drelot_clang_packages[@]}" \
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 "${drelot_web_packages[@]}"
 command -v npm >/dev/null || drelot_install_missing npm
 export NODE_PATH=/usr/share/nodejs

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +38,51 @@ Ran run(const std::vector<std::string>& argv, const Environment& extra = {})
     std::ifstream file(log);
     ran.output.assign(std::istreambuf_iterator<char>(file), {});
     return ran;
+}
+
+// The validator's notes, each as its tag and what it names, but for those
+// on the developer's name: AppStream 0.16 does not know the <developer>
+// element of 1.0, and 1.0 calls 0.16's <developer_name> deprecated.
+struct MetainfoIssues {
+    std::vector<std::string> others;
+    int tolerated = 0;
+};
+
+MetainfoIssues metainfoIssues(const std::string& report)
+{
+    MetainfoIssues issues;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);) {
+        if (line.size() < 3 || line[1] != ':' || line[2] != ' ' || line[0] == 'P')
+            continue;
+        // "I: org.example.drelot.dreloT:9: unknown-tag developer"
+        const auto place = line.find(": ", 3);
+        const std::string issue = place == std::string::npos ? line : line.substr(0, 3) + line.substr(place + 2);
+        if (issue == "I: unknown-tag developer" || issue == "I: developer-name-tag-deprecated")
+            ++issues.tolerated;
+        else
+            issues.others.push_back(issue);
+    }
+    return issues;
+}
+
+// The package that holds the file that ldd's report resolves a library to,
+// found by the library's folder and name (on a merged /usr, ldd and dpkg may
+// name the folder above it differently).
+std::string packageHolding(const std::string& library, const std::string& lddReport)
+{
+    const auto arrow = lddReport.find(library + " => ");
+    if (arrow == std::string::npos)
+        return {};
+    const auto start = arrow + library.size() + 4;
+    const fs::path resolved = lddReport.substr(start, lddReport.find(' ', start) - start);
+    const std::string tail = "/" + resolved.parent_path().filename().string() + "/" + library;
+    const Ran owners = run({"dpkg-query", "-S", "*" + tail});
+    std::istringstream in(owners.output);
+    for (std::string line; std::getline(in, line);)
+        if (line.size() > tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+            return line.substr(0, line.find_first_of(":,"));
+    return {};
 }
 
 std::map<std::string, std::string> desktopEntry(const fs::path& file)
@@ -112,8 +158,13 @@ TEST(Installing, PutsTheProgramItsEntryIconsAndMetainfoWhereTheDesktopLooks)
     EXPECT_EQ(entry["Icon"], "dreloT");
     EXPECT_EQ(entry["Categories"], "Game;LogicGame;");
 
+    // Strict, but for the one note each release's validator has on the form
+    // of the developer's name that the other release reads.
     const Ran metainfo = run({"appstreamcli", "validate", "--no-net", "--strict", usr / Metainfo});
-    EXPECT_EQ(metainfo.exitCode, 0) << metainfo.output;
+    const MetainfoIssues issues = metainfoIssues(metainfo.output);
+    EXPECT_EQ(issues.others, std::vector<std::string>{}) << metainfo.output;
+    // It fails a strict validation for any note, ours too.
+    EXPECT_EQ(metainfo.exitCode, issues.tolerated ? 3 : 0) << metainfo.output;
     // The validator does not ask for a licence; the project has one.
     EXPECT_NE(contentsOf(usr / Metainfo).find("<project_license>MIT</project_license>"), std::string::npos);
     // Its newest release is this version.
@@ -164,9 +215,16 @@ TEST(Packaging, MakesADebianPackageThatLintianAcceptsAndThatNeedsTheQtRuntime)
     ASSERT_EQ(fields.exitCode, 0) << fields.output;
     EXPECT_NE(fields.output.find("Package: drelot\n"), std::string::npos) << fields.output;
     EXPECT_NE(fields.output.find("Version: " PROJECT_VERSION "\n"), std::string::npos) << fields.output;
-    // Computed from the libraries the program links, not written by hand.
-    for (const char* library : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6"})
-        EXPECT_NE(fields.output.find(std::string(library) + " (>="), std::string::npos) << fields.output;
+    // Computed from the libraries the program links, not written by hand:
+    // each as the package that holds it here (Debian 13 calls Qt's core
+    // libqt6core6t64).
+    const Ran linked = run({"ldd", usr / "games/dreloT"});
+    ASSERT_EQ(linked.exitCode, 0) << linked.output;
+    for (const char* library : {"libQt6Widgets.so.6", "libQt6Gui.so.6", "libQt6Core.so.6", "libc.so.6"}) {
+        const std::string package = packageHolding(library, linked.output);
+        ASSERT_NE(package, "") << library << " in\n" << linked.output;
+        EXPECT_NE(fields.output.find(package + " (>="), std::string::npos) << fields.output;
+    }
     EXPECT_NE(fields.output.find("libxcb1"), std::string::npos) << fields.output;
     // Wayland itself only where a session has no X display.
     EXPECT_NE(fields.output.find("Suggests: qt6-wayland\n"), std::string::npos) << fields.output;
