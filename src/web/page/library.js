@@ -50,9 +50,12 @@ function drelotSetStyle(e, name, value) {
 }
 
 // Calls into the module after the page event is done with, so that a
-// command that shows a modal box never runs inside a key handler.
-function drelotDefer(name, a, b) {
-  setTimeout(function call() { Module[name](a, b); }, 0);
+// command that shows a modal box never runs inside a key handler. The
+// export gets the arguments given and no more: a build with assertions
+// checks their number.
+function drelotDefer(name) {
+  var args = Array.prototype.slice.call(arguments, 1);
+  setTimeout(function call() { Module[name].apply(null, args); }, 0);
 }
 
 function drelot_page_started() {
