@@ -1,7 +1,7 @@
 // Writes the game's pictures and font into the program as ready pixels: the
 // drawings in src/resources/art are decoded here, on the build machine, so
 // that the program parses no text art when it starts.
-// Usage: art_writer OUT.cpp
+// Usage: art_writer ART.cpp FONT.cpp (the sprites and icon; the font)
 
 #include "ToolFiles.h"
 #include "resources/art/Art.h"
@@ -52,24 +52,35 @@ std::string Face(const char* name, const Art::TFace& face)
     return out + "};\n\n";
 }
 
+const char* Heading =
+    "// Written at build time by tools/ArtWriter.cpp from the drawings in\n"
+    "// src/resources/art; edit those, not this.\n\n";
+
+// The sprites and the program's icon, for the resources.
 std::string BuiltInArt()
 {
-    std::string out =
-        "// Written at build time by tools/ArtWriter.cpp from the drawings in\n"
-        "// src/resources/art; edit those, not this.\n\n"
-        "#include \"platform/SystemFont.h\"\n"
+    std::string out = std::string(Heading) +
         "#include \"resources/Sprites.h\"\n\n"
-        "#include <algorithm>\n"
-        "#include <cstddef>\n"
-        "#include <cstdint>\n"
-        "#include <iterator>\n\n"
+        "#include <cstdint>\n\n"
         "namespace {\n\n";
     out += Picture("TileSheet", Art::TileSheet());
     out += Picture("DigitSheet", Art::DigitSheet());
     out += Picture("FaceSheet", Art::FaceSheet());
     out += Picture("ProgramIcon", Art::ProgramIcon());
     out += Picture("ProgramIconSmall", Art::ProgramIconSmall());
-    out +=
+    return out + "}  // namespace\n";
+}
+
+// The interface font, for the platform's text.
+std::string BuiltInFont()
+{
+    std::string out = std::string(Heading) +
+        "#include \"platform/SystemFont.h\"\n\n"
+        "#include <algorithm>\n"
+        "#include <cstddef>\n"
+        "#include <cstdint>\n"
+        "#include <iterator>\n\n"
+        "namespace {\n\n"
         "struct TGlyphEntry {\n"
         "    char32_t character;\n"
         "    TGlyph glyph;\n"
@@ -97,7 +108,7 @@ std::string BuiltInArt()
 
 int main(int argc, char** argv)
 {
-    if (!HasArguments(argc, argv, 1, "OUT.cpp"))
+    if (!HasArguments(argc, argv, 2, "ART.cpp FONT.cpp"))
         return 2;
-    return WriteFile(argv[1], BuiltInArt()) ? 0 : 1;
+    return WriteFile(argv[1], BuiltInArt()) && WriteFile(argv[2], BuiltInFont()) ? 0 : 1;
 }

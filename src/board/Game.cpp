@@ -1,7 +1,5 @@
 #include "Game.h"
 
-#include "platform/Random.h"
-
 #include <algorithm>
 
 void TGame::Listen(TGameListener& listener)
@@ -32,8 +30,8 @@ void TGame::NewGame(int newLevel)
     grid = TGrid(cols, rows);
     // Column, then row; a draw onto a mine is drawn again.
     for (int placed = 0; placed < Level().mines;) {
-        const int col = Rng::Random(cols);
-        const int row = Rng::Random(rows);
+        const int col = draw(cols);
+        const int row = draw(rows);
         if (grid[row][col].mine == 0) {
             grid[row][col].mine = 1;
             ++placed;

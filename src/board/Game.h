@@ -3,8 +3,14 @@
 #include "Grid.h"
 #include "Levels.h"
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
+
+// Where a new game's mines fall: a uniform integer in 0..range - 1, drawn by
+// whoever deals (the program's generator, or a test's own numbers).
+using TMineDraw = std::function<int(int range)>;
 
 // What a cell shows.
 enum class TCellLook { Covered, Opened, Mine, Exploded, WrongFlag, Flag, Question };
@@ -56,7 +62,7 @@ class TGame {
 public:
     static constexpr int ClockMax = 9999;
 
-    TGame() = default;
+    explicit TGame(TMineDraw draw) : draw(std::move(draw)) {}
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
 
@@ -110,6 +116,7 @@ private:
     void SwitchClock(bool on);
     void ShowFace(TFace face);
 
+    TMineDraw draw;
     std::vector<TGameListener*> listeners;
     int level = 0;
     // Until the first NewGame, the beginner's board with no mines.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../platform/Bitmap.h"
+#include "platform/Bitmap.h"
 
 // The game's built-in pictures, drawn as text in art/ and written into the
 // program as ready pixels at build time (BuiltInArt.cpp in the build tree).

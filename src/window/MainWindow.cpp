@@ -90,7 +90,7 @@ void TMainWindow::WindowCreate(TObject*)
     board = new TBoardView(this, this, 0, PanelHeight, TileSheetImage->Picture(), clSilver);
     board->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, int x, int y) { BoardPressed(b, x, y); };
     board->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int x, int y) { BoardReleased(x, y); };
-    game = std::make_unique<TGame>();
+    game = std::make_unique<TGame>(Rng::Random);
     game->Listen(*this);
     game->NewGame(0);
     ShowCounters();

@@ -73,7 +73,7 @@ protected:
     void Right(int col, int row) { Press(TGameButton::Right, col, row); }
     bool IsOpened(int col, int row) const { return game.Grid()[row][col].opened != 0; }
 
-    TGame game;
+    TGame game{Rng::Random};
     TRecorder recorder;
 };
 
@@ -319,7 +319,7 @@ TEST_F(GameRules, ALayoutMustBeTheLevelsSize)
 // a press then reads no cell that is not there.
 TEST(GameBeforeItsFirstDeal, TakesPressesOnAnEmptyBeginnersBoard)
 {
-    TGame game;
+    TGame game{Rng::Random};
     game.Press(TGameButton::Left, TCellPos{9, 9});
     game.Press(TGameButton::Right, TCellPos{0, 0});
     EXPECT_EQ(game.Grid().Cols(), 10);
