@@ -1,12 +1,12 @@
 #include "FormWindow.h"
 
 #include "FrameExtents.h"
+#include "platform/Centring.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QStyle>
 
 QIcon iconFrom(const TBitmap& picture)
 {
@@ -22,7 +22,10 @@ QPoint centredOnScreen(QSize size)
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {};
-    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen->availableGeometry()).topLeft();
+    const QRect work = screen->availableGeometry();
+    const TRect placed = CentredOn(TRect{work.x(), work.y(), work.width(), work.height()}, size.width(),
+                                   size.height(), TCentring::HalveEachSize);
+    return QPoint(placed.left, placed.top);
 }
 
 bool canPlaceWindows()

@@ -15,7 +15,8 @@
 #include <type_traits>
 
 QIcon iconFrom(const TBitmap& picture);
-// Where a window of this size stands centred on the primary screen.
+// Where a window of this outer size stands centred on the primary screen's
+// work area.
 QPoint centredOnScreen(QSize size);
 // Whether the desktop lets a program place and activate its windows: X
 // does, a Wayland compositor keeps both to itself.

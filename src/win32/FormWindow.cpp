@@ -6,6 +6,7 @@
 #include "SystemLibraries.h"
 #include "WideText.h"
 #include "platform/Button.h"
+#include "platform/Centring.h"
 #include "platform/Label.h"
 
 #include <vector>
@@ -281,9 +282,9 @@ void FormWindow::centre()
     RECT r;
     GetWindowRect(window, &r);
     const RECT& work = info.rcWork;
-    const int x = work.left + (work.right - work.left - (r.right - r.left)) / 2;
-    const int y = work.top + (work.bottom - work.top - (r.bottom - r.top)) / 2;
-    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const TRect placed = CentredOn(TRect{work.left, work.top, work.right - work.left, work.bottom - work.top},
+                                   r.right - r.left, r.bottom - r.top, TCentring::HalveTheRoomLeft);
+    SetWindowPos(window, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Matched here rather than by TranslateAccelerator, which drops every key
