@@ -3,11 +3,8 @@
 #include "DialogTemplate.h"
 #include "Input.h"
 #include "ModalLoop.h"
-#include "SystemLibraries.h"
 #include "WideText.h"
-#include "platform/Button.h"
 #include "platform/Centring.h"
-#include "platform/Label.h"
 
 #include <vector>
 
@@ -15,17 +12,10 @@ namespace {
 
 constexpr wchar_t MainClass[] = L"DreloT.Form";
 constexpr DWORD MainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-// Ids of buttons that are not the default one.
-constexpr WORD FirstButtonId = 1000;
 
 RECT deviceRect(const TRect& r)
 {
     return RECT{r.left, r.top, r.left + r.width, r.top + r.height};
-}
-
-void place(HWND control, const TRect& r)
-{
-    SetWindowPos(control, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HICON programIcon(int size)
@@ -66,8 +56,6 @@ FormWindow::~FormWindow()
 {
     if (window)
         DestroyWindow(window);
-    if (font)
-        DeleteObject(font);
 }
 
 void FormWindow::createMainWindow()
@@ -93,9 +81,8 @@ void FormWindow::attach(HWND hwnd)
 {
     window = hwnd;
     screen = TScreenScale::ForDpi(static_cast<int>(GetDpiForWindow(hwnd)));
-    createButtons();
-    createLabelTexts();
-    placeControls();
+    controls = std::make_unique<NativeControls>(form, hwnd);
+    controls->place(screen);
     picture.update(form.ClientPicture(), form.ClientPicture().Bounds());
     fitToClient();
 }
@@ -188,11 +175,7 @@ bool FormWindow::command(WPARAM wParam, LPARAM lParam)
         return true;
     if (lParam == 0)
         return menu && menu->command(id);
-    if (const auto it = buttons.find(id); it != buttons.end()) {
-        it->second.first->Click();
-        return true;
-    }
-    return false;
+    return controls && controls->click(id);
 }
 
 // The window went to a screen of another DPI: the picture takes that
@@ -202,59 +185,9 @@ void FormWindow::dpiChanged(UINT dpi, const RECT& suggested)
 {
     screen = TScreenScale::ForDpi(static_cast<int>(dpi));
     SetWindowPos(window, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    placeControls();
+    controls->place(screen);
     fitToClient();
     InvalidateRect(window, nullptr, FALSE);
-}
-
-void FormWindow::createButtons()
-{
-    for (TButton* button : ControlsOfKind<TButton>(form)) {
-        // The push buttons of common controls 6, which the manifest asks for.
-        initCommonControls();
-        // The default button is IDOK, which Enter presses in a dialog.
-        const WORD id = button->Default ? IDOK : static_cast<WORD>(FirstButtonId + buttons.size());
-        const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (button->Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-        const HWND made = CreateWindowExW(0, L"BUTTON", wideText(button->Caption).c_str(), style, 0, 0, 0, 0, window,
-                                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
-                                          GetModuleHandleW(nullptr), nullptr);
-        buttons[id] = {button, made};
-    }
-}
-
-void FormWindow::createLabelTexts()
-{
-    // The form paints its labels into its picture; screen readers get their
-    // texts from a static control over each, as they read a dialog's texts.
-    // Owner-drawn, and the owner draws nothing: the window, which does not
-    // clip its children, paints the picture under it. Without SS_NOTIFY it
-    // lets the mouse through to the window; SS_NOPREFIX reads an & as itself.
-    for (TLabel* label : ControlsOfKind<TLabel>(form)) {
-        const HWND made = CreateWindowExW(0, L"STATIC", wideText(label->Caption()).c_str(),
-                                          WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOPREFIX, 0, 0, 0, 0, window, nullptr,
-                                          GetModuleHandleW(nullptr), nullptr);
-        labelTexts.emplace_back(label, made);
-    }
-}
-
-void FormWindow::placeControls()
-{
-    for (const auto& [label, text] : labelTexts)
-        place(text, screen.ToDevice(label->ClientRectOnForm()));
-    if (buttons.empty())
-        return;
-    // The dialogs' font at the 11-pixel height the forms were laid out for.
-    const HFONT old = font;
-    font = CreateFontW(-screen.ToDevice(11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                       L"MS Shell Dlg 2");
-    for (const auto& [id, entry] : buttons) {
-        place(entry.second, screen.ToDevice(entry.first->ClientRectOnForm()));
-        SendMessageW(entry.second, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    }
-    // Only once no button uses it any more.
-    if (old)
-        DeleteObject(old);
 }
 
 void FormWindow::fitToClient()
@@ -332,8 +265,8 @@ void FormWindow::Show()
     }
     ShowWindow(window, SW_SHOW);
     SetForegroundWindow(window);
-    if (!buttons.empty() && isDialog())
-        SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(buttons.begin()->second.second), TRUE);
+    if (const HWND button = controls ? controls->firstButton() : nullptr; button && isDialog())
+        SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(button), TRUE);
     UpdateWindow(window);
 }
 

@@ -1,26 +1,19 @@
 #pragma once
 
-#include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/ModalWindow.h"
 #include "platform/Scale.h"
 #include "DibPicture.h"
 #include "MenuBar.h"
+#include "NativeControls.h"
 
-#include <map>
 #include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
 #include "WindowsApi.h"
 
-class TButton;
-class TLabel;
-class TWinControl;
-
-// The real window of a form: its client picture, a push button for each of
-// its buttons, a text for screen readers over each of its labels, a menu bar
-// when it has a menu. A main form gets a fixed frame
+// The real window of a form: its client picture, its native controls over
+// the picture (push buttons, texts for screen readers), a menu bar when it
+// has a menu. A main form gets a fixed frame
 // with a minimise button; a dialog is made from an in-memory template and
 // is shown modally with its owner disabled. Both are made, hidden, with the
 // FormWindow, which the host kit makes for a dialog when it is first shown
@@ -54,7 +47,7 @@ private:
     bool isDialog() const { return form.BorderStyle == TBorderStyle::bsDialog; }
     void createMainWindow();
     void createDialog();
-    // Once the window exists: its buttons, their font and its size.
+    // Once the window exists: its native controls and its size.
     void attach(HWND hwnd);
     // Messages that both kinds of window handle alike; a result when handled.
     std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -62,9 +55,6 @@ private:
     bool command(WPARAM wParam, LPARAM lParam);
     void dpiChanged(UINT dpi, const RECT& suggested);
 
-    void createButtons();
-    void createLabelTexts();
-    void placeControls();
     void fitToClient();
     void centre();
 
@@ -75,8 +65,6 @@ private:
     TScreenScale screen;
     std::unique_ptr<MenuBar> menu;
     DibPicture picture;
-    HFONT font = nullptr;
-    std::map<WORD, std::pair<TButton*, HWND>> buttons;
-    std::vector<std::pair<TLabel*, HWND>> labelTexts;
+    std::unique_ptr<NativeControls> controls;
     bool shownBefore = false;
 };
