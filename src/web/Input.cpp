@@ -2,17 +2,16 @@
 
 #include "FormWindow.h"
 #include "Page.h"
+#include "platform/TouchGesture.h"
 
-#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
-#include <cstdlib>
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <span>
+#include <type_traits>
 
 namespace {
-
-constexpr double LongPressMs = 500;
-// A finger wobbles; beyond this many CSS pixels it is a drag, not a tap.
-constexpr long TouchSlop = 8;
 
 // The window where each button (left, middle, right) went down, or -1: as
 // on the desktop, a release goes where its press went, and a release whose
@@ -21,14 +20,8 @@ constexpr long TouchSlop = 8;
 int pressedIn[3] = {-1, -1, -1};
 int& captured = pressedIn[0];
 
-struct Touch {
-    int window = -1;
-    long id = 0;
-    long clientX = 0;
-    long clientY = 0;
-    long timer = 0;
-    bool done = false;  // a long press was delivered, or the touch moved
-} touch;
+// The rule of taps and holds is the core's; its hold runs on a game timer.
+TTouchGesture gesture;
 
 std::optional<TMouseButton> gameButton(unsigned short button)
 {
@@ -100,62 +93,18 @@ EM_BOOL onMove(int, const EmscriptenMouseEvent* e, void*)
     return EM_FALSE;
 }
 
-void cancelLongPress()
+// A tap or a hold of the gesture: a press and release on the window where
+// the finger landed.
+void clickAt(int windowId, long clientX, long clientY, TMouseButton button)
 {
-    if (touch.timer)
-        emscripten_clear_timeout(touch.timer);
-    touch.timer = 0;
-}
-
-void tapAt(TMouseButton button)
-{
-    FormWindow* window = FormWindow::byId(touch.window);
+    FormWindow* window = FormWindow::byId(windowId);
     if (!window)
         return;
     int x = 0;
     int y = 0;
-    window->clientPoint(touch.clientX, touch.clientY, x, y);
+    window->clientPoint(clientX, clientY, x, y);
     deliver(*window, true, button, 0, x, y);
     deliver(*window, false, button, 0, x, y);
-}
-
-void onLongPress(void*)
-{
-    touch.timer = 0;
-    if (touch.done || touch.window < 0)
-        return;
-    touch.done = true;
-    tapAt(TMouseButton::mbRight);
-}
-
-const EmscriptenTouchPoint* ourTouch(const EmscriptenTouchEvent& e)
-{
-    for (int i = 0; i < e.numTouches; ++i)
-        if (e.touches[i].identifier == touch.id && e.touches[i].isChanged)
-            return &e.touches[i];
-    return nullptr;
-}
-
-// The first finger that has just landed, and how many did: the event lists
-// the fingers already down too, and fingers that land together share one.
-const EmscriptenTouchPoint* landed(const EmscriptenTouchEvent& e, int& count)
-{
-    const EmscriptenTouchPoint* first = nullptr;
-    count = 0;
-    for (int i = 0; i < e.numTouches; ++i)
-        if (e.touches[i].isChanged && count++ == 0)
-            first = &e.touches[i];
-    return first;
-}
-
-// Whether an end or cancel leaves no finger down: every finger it lists has
-// just been lifted.
-bool allLifted(const EmscriptenTouchEvent& e)
-{
-    for (int i = 0; i < e.numTouches; ++i)
-        if (!e.touches[i].isChanged)
-            return false;
-    return true;
 }
 
 // Touches are heard on the whole page, so that a second finger ends the
@@ -166,45 +115,21 @@ bool allLifted(const EmscriptenTouchEvent& e)
 // rest of a touch goes on to the browser, which zooms under two fingers.
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*)
 {
-    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-        // A second finger ends the first one's tap or long press.
-        if (touch.window >= 0) {
-            cancelLongPress();
-            touch.done = true;
-            return EM_FALSE;
-        }
-        int count = 0;
-        const EmscriptenTouchPoint* p = landed(*e, count);
-        const int id = p ? drelot_window_at(p->clientX, p->clientY) : -1;
-        if (id < 0)
-            return EM_FALSE;
-        // Fingers that land together are no tap, as a second finger is not;
-        // nor is one that lands while another is down elsewhere on the page.
-        touch = Touch{id, p->identifier, p->clientX, p->clientY, 0, count > 1 || e->numTouches > 1};
-        if (!touch.done)
-            touch.timer = emscripten_set_timeout(&onLongPress, LongPressMs, nullptr);
-        return EM_FALSE;
+    TFinger fingers[std::extent_v<decltype(EmscriptenTouchEvent::touches)>];
+    const auto count = std::min<std::size_t>(e->numTouches, std::size(fingers));
+    for (std::size_t i = 0; i < count; ++i) {
+        const EmscriptenTouchPoint& p = e->touches[i];
+        fingers[i] = {p.identifier, p.clientX, p.clientY, p.isChanged != 0};
     }
-    const EmscriptenTouchPoint* p = ourTouch(*e);
-    if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-        if (p && (std::labs(p->clientX - touch.clientX) > TouchSlop ||
-                  std::labs(p->clientY - touch.clientY) > TouchSlop)) {
-            cancelLongPress();
-            touch.done = true;
-        }
-        return EM_FALSE;
-    }
-    if (p) {
-        cancelLongPress();
-        if (type == EMSCRIPTEN_EVENT_TOUCHEND && !touch.done)
-            tapAt(TMouseButton::mbLeft);
-        touch.done = true;
-    }
-    // Whichever finger lifts last, the next touch starts afresh.
-    if (allLifted(*e)) {
-        cancelLongPress();
-        touch = Touch{};
-    }
+    const std::span<const TFinger> listed(fingers, count);
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
+        gesture.Land(listed);
+    else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE)
+        gesture.Move(listed);
+    else if (type == EMSCRIPTEN_EVENT_TOUCHEND)
+        gesture.Lift(listed);
+    else
+        gesture.Cancel(listed);
     return EM_FALSE;
 }
 
@@ -214,6 +139,8 @@ namespace Input {
 
 void start()
 {
+    gesture.PictureAt = [](long clientX, long clientY) { return drelot_window_at(clientX, clientY); };
+    gesture.OnClick = clickAt;
     const char* page = EMSCRIPTEN_EVENT_TARGET_WINDOW;
     emscripten_set_mousedown_callback(page, nullptr, EM_FALSE, onMouse);
     emscripten_set_mouseup_callback(page, nullptr, EM_FALSE, onMouse);
@@ -224,9 +151,9 @@ void start()
     emscripten_set_touchcancel_callback(page, nullptr, EM_FALSE, onTouch);
 }
 
+// The gesture's hold stops with the game's other timers when the program ends.
 void stop()
 {
-    cancelLongPress();
     emscripten_html5_remove_all_event_listeners();
 }
 
