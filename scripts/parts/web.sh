@@ -1,7 +1,8 @@
 # The browser build: the core's tests compiled with em++ and run under
 # Node, then the site's suite in three engines: Chromium and Firefox ESR
-# through puppeteer-core (pinned in tests/web/package-lock.json, installed
-# from the npm registry by npm ci), WebKit through WebKitWebDriver.
+# through puppeteer-core, WebKit through WebKitWebDriver and
+# selenium-webdriver (both clients pinned in tests/web/package-lock.json,
+# installed from the npm registry by npm ci).
 drelot_install_missing "${drelot_web_packages[@]}"
 command -v npm >/dev/null || drelot_install_missing npm
 export NODE_PATH=/usr/share/nodejs

@@ -5,8 +5,32 @@
 // shows an error); nor does it show requests. It offers no touches, no
 // viewport of a test's own and no script before the page's.
 import assert from 'node:assert/strict';
+import { Button, Key, Origin } from 'selenium-webdriver';
 import { until } from './engines.mjs';
-import { startTimeout } from './webdriver.mjs';
+
+// The W3C key values of the key names the suite uses (as puppeteer names
+// them); anything else is one character typed as itself.
+const keyValues = {
+  Backspace: Key.BACK_SPACE, Tab: Key.TAB, Enter: Key.ENTER, Shift: Key.SHIFT, Control: Key.CONTROL,
+  Alt: Key.ALT, Escape: Key.ESCAPE, Space: ' ', PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN, End: Key.END,
+  Home: Key.HOME, ArrowLeft: Key.ARROW_LEFT, ArrowUp: Key.ARROW_UP, ArrowRight: Key.ARROW_RIGHT,
+  ArrowDown: Key.ARROW_DOWN, Insert: Key.INSERT, Delete: Key.DELETE, Meta: Key.META,
+};
+for (let n = 1; n <= 12; ++n) keyValues['F' + n] = Key['F' + n];
+
+function keyValue(name) {
+  if (name in keyValues) return keyValues[name];
+  const m = /^(?:Key|Digit)(.)$/.exec(name);
+  if (m) return m[1].toLowerCase();
+  if ([...name].length === 1) return name;
+  throw new Error(`no WebDriver key value for "${name}"`);
+}
+
+const buttons = { left: Button.LEFT, middle: Button.MIDDLE, right: Button.RIGHT };
+
+// A point of the viewport, for the pointer to jump to (the client would
+// glide there for 100 ms).
+const at = (x, y) => ({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT, duration: 0 });
 
 export class WebDriverTab {
   static async open(env, { width = 800, height = 600, deviceScaleFactor = 1, hasTouch = false }) {
@@ -14,33 +38,43 @@ export class WebDriverTab {
               'WebKit here takes no viewport size, device pixel ratio or touch from a test');
     // A test that failed leaves its session open; it would refuse this one.
     await env.webkit.endSessions();
-    const session = await env.webkit.newSession();
-    return new WebDriverTab(env, session, await session.send('GET', '/window'));
+    const driver = await env.webkit.newSession();
+    return new WebDriverTab(env, driver, await driver.getWindowHandle());
   }
 
-  constructor(env, session, handle) {
+  constructor(env, driver, handle) {
     this.env = env;
-    this.session = session;
+    this.driver = driver;
     this.handle = handle;
     this.seen = [];
     this.requests = null;
   }
 
   async goto(url) {
-    await this.session.send('POST', '/url', { url }, startTimeout);
+    await this.driver.get(url);
   }
 
-  evaluate(fn, ...args) { return this.session.evaluate(fn, ...args); }
-  async move(x, y) { await this.session.move(x, y); }
-  down(button) { return this.session.down(button); }
-  up(button) { return this.session.up(button); }
-  keyDown(key) { return this.session.keyDown(key); }
-  keyUp(key) { return this.session.keyUp(key); }
-  press(key) { return this.session.press(key); }
+  // Runs fn(...args) in the page; a promise it returns is awaited.
+  evaluate(fn, ...args) { return this.driver.executeScript(fn, ...args); }
+
+  // Each call is one command of its own; the driver keeps the pointer and
+  // the buttons and keys held between them.
+  actions() { return this.driver.actions({ async: true }); }
+  async move(x, y) { await this.actions().move(at(x, y)).perform(); }
+  down(button) { return this.actions().press(buttons[button]).perform(); }
+  up(button) { return this.actions().release(buttons[button]).perform(); }
+  keyDown(key) { return this.actions().keyDown(keyValue(key)).perform(); }
+  keyUp(key) { return this.actions().keyUp(keyValue(key)).perform(); }
+  press(key) { return this.actions().keyDown(keyValue(key)).keyUp(keyValue(key)).perform(); }
   // A letter is typed as itself, whatever key gives it.
-  letter(key) { return this.session.press(key); }
-  doubleClick(x, y, button) { return this.session.doubleClick(x, y, button); }
-  async screenshot() { return Buffer.from(await this.session.send('GET', '/screenshot'), 'base64'); }
+  letter(key) { return this.press(key); }
+  // Two clicks in one command, close enough for a double click.
+  doubleClick(x, y, button) {
+    const b = buttons[button];
+    return this.actions().move(at(x, y)).press(b).release(b).press(b).release(b).perform();
+  }
+
+  async screenshot() { return Buffer.from(await this.driver.takeScreenshot(), 'base64'); }
 
   // What the page wrote since the last look; a page that has no record yet
   // (it has just loaded) starts one.
@@ -65,31 +99,30 @@ export class WebDriverTab {
   }
 
   async newTab(action) {
-    const before = await this.session.send('GET', '/window/handles');
+    const before = await this.driver.getAllWindowHandles();
     await action();
-    const handles = await until(() => this.session.send('GET', '/window/handles'),
-                                (h) => h.length > before.length);
+    const handles = await until(() => this.driver.getAllWindowHandles(), (h) => h.length > before.length);
     const opened = handles.find((h) => !before.includes(h));
     if (!opened) return null;
-    await this.session.send('POST', '/window', { handle: opened });
-    const url = await until(() => this.session.send('GET', '/url'), (u) => u && u !== 'about:blank');
-    await this.session.send('DELETE', '/window');
-    await this.session.send('POST', '/window', { handle: this.handle });
+    await this.driver.switchTo().window(opened);
+    const url = await until(() => this.driver.getCurrentUrl(), (u) => u && u !== 'about:blank');
+    await this.driver.close();
+    await this.driver.switchTo().window(this.handle);
     return url;
   }
 
   async closeOthers() {
-    const others = (await this.session.send('GET', '/window/handles')).filter((h) => h !== this.handle);
+    const others = (await this.driver.getAllWindowHandles()).filter((h) => h !== this.handle);
     for (const handle of others) {
-      await this.session.send('POST', '/window', { handle });
-      await this.session.send('DELETE', '/window');
+      await this.driver.switchTo().window(handle);
+      await this.driver.close();
     }
-    if (others.length) await this.session.send('POST', '/window', { handle: this.handle });
+    if (others.length) await this.driver.switchTo().window(this.handle);
     return others.length;
   }
 
   async close() {
-    await this.session.send('DELETE', '');
-    this.env.webkit.sessions.delete(this.session);
+    await this.driver.quit();
+    this.env.webkit.sessions.delete(this.driver);
   }
 }

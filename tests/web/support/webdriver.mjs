@@ -1,11 +1,15 @@
-// WebKit for the browser suite: WebKitGTK's MiniBrowser driven by
-// WebKitWebDriver over W3C WebDriver (plain HTTP), on an X server of its own.
-// Only the few commands the suite needs.
+// WebKit for the browser suite: WebKitGTK's MiniBrowser driven by Debian's
+// WebKitWebDriver over W3C WebDriver, through selenium-webdriver's client,
+// on an X server of its own. The client is given the driver's address, so it
+// never looks for, downloads or starts a driver or a browser of its own.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { existsSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { join } from 'node:path';
+import { Capabilities, WebDriver } from 'selenium-webdriver';
+import { Executor, HttpClient } from 'selenium-webdriver/http/index.js';
+import { Command, Name } from 'selenium-webdriver/lib/command.js';
 
 // WebKitGTK keeps its MiniBrowser in the library folder of the machine's
 // architecture: whichever of those folders has one.
@@ -24,7 +28,25 @@ const driverProgram = process.env.DRELOT_WEBKITWEBDRIVER || '/usr/bin/WebKitWebD
 const commandTimeout = 15000;
 // Starting a browser, or loading a page (which the command waits for), on a
 // busy machine takes longer, but not forever.
-export const startTimeout = 60000;
+const startTimeout = 60000;
+const slowCommands = new Set([Name.NEW_SESSION, Name.GET]);
+
+function within(promise, ms, what) {
+  let timer;
+  const late = new Promise((done, fail) => {
+    timer = setTimeout(() => fail(new Error(`${what}: no answer in ${ms} ms`)), ms);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
+// The client waits for an answer as long as it takes: here every command
+// has its deadline.
+class DeadlineExecutor extends Executor {
+  execute(command) {
+    const ms = slowCommands.has(command.getName()) ? startTimeout : commandTimeout;
+    return within(super.execute(command), ms, `WebDriver ${command.getName()}`);
+  }
+}
 
 // An Xvfb on the first free display: -displayfd writes its number once the
 // server takes connections.
@@ -57,102 +79,10 @@ async function freePort() {
   return port;
 }
 
-// The W3C key values of the key names the suite uses (as puppeteer names
-// them); anything else is one character typed as itself.
-const keyValues = {
-  Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Control: '\uE009', Alt: '\uE00A',
-  Escape: '\uE00C', Space: ' ', PageUp: '\uE00E', PageDown: '\uE00F', End: '\uE010', Home: '\uE011',
-  ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Insert: '\uE016',
-  Delete: '\uE017', Meta: '\uE03D',
-};
-for (let n = 1; n <= 12; ++n) keyValues['F' + n] = String.fromCharCode(0xE031 + n - 1);
-
-export function keyValue(name) {
-  if (name in keyValues) return keyValues[name];
-  const m = /^(?:Key|Digit)(.)$/.exec(name);
-  if (m) return m[1].toLowerCase();
-  if ([...name].length === 1) return name;
-  throw new Error(`no WebDriver key value for "${name}"`);
-}
-
-const buttons = { left: 0, middle: 1, right: 2 };
-
-export class WebDriverSession {
-  constructor(base, id) {
-    this.base = base;
-    this.id = id;
-  }
-
-  async send(method, path, body, timeout = commandTimeout) {
-    let response;
-    try {
-      response = await fetch(`${this.base}/session/${this.id}${path}`, {
-        method,
-        headers: { 'content-type': 'application/json' },
-        body: body === undefined ? undefined : JSON.stringify(body),
-        signal: AbortSignal.timeout(timeout),
-      });
-    } catch (e) {
-      throw new Error(`WebDriver ${method} ${path}: ${e.name}: ${e.message}`);
-    }
-    const { value } = await response.json();
-    if (!response.ok) throw new Error(`WebDriver ${method} ${path}: ${value.error}: ${value.message}`);
-    return value;
-  }
-
-  // Runs fn(...args) in the page; a promise it returns is awaited.
-  evaluate(fn, ...args) {
-    return this.send('POST', '/execute/sync', { script: `return (${fn}).apply(null, arguments);`, args });
-  }
-
-  actions(source) {
-    return this.send('POST', '/actions', { actions: [source] });
-  }
-
-  mouse(actions) {
-    return this.actions({ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions });
-  }
-
-  move(x, y) {
-    return this.mouse([{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' }]);
-  }
-
-  down(button) {
-    return this.mouse([{ type: 'pointerDown', button: buttons[button] }]);
-  }
-
-  up(button) {
-    return this.mouse([{ type: 'pointerUp', button: buttons[button] }]);
-  }
-
-  // Two clicks in one command, close enough for a double click.
-  doubleClick(x, y, button) {
-    const click = [{ type: 'pointerDown', button: buttons[button] }, { type: 'pointerUp', button: buttons[button] }];
-    return this.mouse([{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
-      ...click, ...click]);
-  }
-
-  keys(...actions) {
-    return this.actions({ type: 'key', id: 'keyboard', actions });
-  }
-
-  keyDown(name) {
-    return this.keys({ type: 'keyDown', value: keyValue(name) });
-  }
-
-  keyUp(name) {
-    return this.keys({ type: 'keyUp', value: keyValue(name) });
-  }
-
-  press(name) {
-    const value = keyValue(name);
-    return this.keys({ type: 'keyDown', value }, { type: 'keyUp', value });
-  }
-}
-
 // The driver on its own X server; newSession() starts a MiniBrowser, which
-// ends with its session. The driver must say it is ready within `ready` ms,
-// whether it does not answer at all or keeps answering that it is not.
+// ends with its session (a selenium-webdriver WebDriver). The driver must
+// say it is ready within `ready` ms, whether it does not answer at all or
+// keeps answering that it is not.
 export async function startWebKit({ driver: program = driverProgram, ready = 20000 } = {}) {
   const miniBrowser = findMiniBrowser();
   const x = await startXServer();
@@ -161,6 +91,7 @@ export async function startWebKit({ driver: program = driverProgram, ready = 200
     stdio: ['ignore', 'ignore', 'inherit'], env: { ...process.env, DISPLAY: x.display },
   });
   const base = `http://127.0.0.1:${port}`;
+  const executor = new DeadlineExecutor(new HttpClient(base));
   const stop = () => {
     driver.kill();
     x.server.kill();
@@ -168,9 +99,9 @@ export async function startWebKit({ driver: program = driverProgram, ready = 200
   const end = Date.now() + ready;
   for (let last = 'no answer';; await new Promise((done) => setTimeout(done, 100))) {
     try {
-      const status = await (await fetch(`${base}/status`, { signal: AbortSignal.timeout(2000) })).json();
-      if (status.value.ready) break;
-      last = `not ready: ${JSON.stringify(status.value)}`;
+      const status = await within(executor.execute(new Command(Name.GET_SERVER_STATUS)), 2000, 'status');
+      if (status.ready) break;
+      last = `not ready: ${JSON.stringify(status)}`;
     } catch (e) {
       last = e.message;
     }
@@ -183,23 +114,16 @@ export async function startWebKit({ driver: program = driverProgram, ready = 200
   return {
     sessions,
     async newSession() {
-      const response = await fetch(`${base}/session`, {
-        method: 'POST',
-        headers: { 'content-type': 'application/json' },
-        body: JSON.stringify({ capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': {
-          binary: miniBrowser, args: ['--automation'] } } } }),
-        signal: AbortSignal.timeout(startTimeout),
-      });
-      const { value } = await response.json();
-      if (!response.ok) throw new Error(`WebDriver new session: ${value.error}: ${value.message}`);
-      const session = new WebDriverSession(base, value.sessionId);
+      const session = WebDriver.createSession(executor, new Capabilities({ 'webkitgtk:browserOptions': {
+        binary: miniBrowser, args: ['--automation'] } }));
+      await session.getSession();
       sessions.add(session);
       return session;
     },
     // Ends the sessions that a failed test left open: the driver runs one
     // at a time.
     async endSessions() {
-      await Promise.all([...sessions].map((s) => s.send('DELETE', '').catch(() => {})));
+      await Promise.all([...sessions].map((s) => s.quit().catch(() => {})));
       sessions.clear();
     },
     async close() {
