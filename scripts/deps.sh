@@ -52,18 +52,20 @@ drelot_check_cmake() {
     fi
 }
 
-# The browser build and its tests: emscripten (with Node), GoogleTest's
+# The browser build and its tests: emscripten (with Node), libpng for the
+# tool that writes the site's icons on the build machine, GoogleTest's
 # sources for the core's tests, and the end-to-end suite's three engines:
 # Chromium, Firefox ESR, and WebKitGTK's MiniBrowser under its WebDriver on
 # an X server of its own (npm comes with some builds of Node;
 # scripts/parts/web.sh adds Debian's if not).
-drelot_web_packages=(emscripten googletest nodejs chromium firefox-esr webkit2gtk-driver xvfb)
+drelot_web_packages=(emscripten libpng-dev googletest nodejs chromium firefox-esr webkit2gtk-driver xvfb)
 
 # A release: Debian's packaging tools and lintian for the package, mingw-w64
-# and NSIS for Windows, emscripten for the browser, Info-ZIP's zip for the
-# archives and git, which exports the commit to build.
+# and NSIS for Windows, emscripten and libpng (the site's icons) for the
+# browser, Info-ZIP's zip for the archives and git, which exports the commit
+# to build.
 drelot_release_packages=(dpkg-dev lintian file g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis
-    emscripten nodejs zip git)
+    emscripten libpng-dev nodejs zip git)
 
 drelot_installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
