@@ -87,8 +87,13 @@ export async function startWebKit({ driver: program = driverProgram, ready = 200
   const miniBrowser = findMiniBrowser();
   const x = await startXServer();
   const port = await freePort();
+  // WebKit paints with Skia on the processor, as where a machine has no GL
+  // drivers, so that what it shows does not hang on the machine's Mesa:
+  // with Mesa's drivers, Debian 13's WebKit now and then lost its web
+  // process to a shader that Skia could not compile.
   const driver = spawn(program, [`--port=${port}`], {
-    stdio: ['ignore', 'ignore', 'inherit'], env: { ...process.env, DISPLAY: x.display },
+    stdio: ['ignore', 'ignore', 'inherit'],
+    env: { ...process.env, DISPLAY: x.display, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1' },
   });
   const base = `http://127.0.0.1:${port}`;
   const executor = new DeadlineExecutor(new HttpClient(base));
