@@ -240,8 +240,8 @@ void TGameDriver::CheckWindowFitsTheLevel() const
 void TGameDriver::CheckLevelItems() const
 {
     const TMenuItem* const items[] = {Window().BeginnerItem, Window().IntermediateItem, Window().ExpertItem};
-    for (int level = 0; level < 3; ++level)
-        if (items[level]->Checked() != (level == Game().LevelIndex()))
+    for (std::size_t i = 0; i < Levels.size(); ++i)
+        if (items[i]->Checked() != (LevelAt(i) == Game().LevelChosen()))
             Fail("the level in play alone is checked in the menu");
 }
 

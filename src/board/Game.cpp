@@ -12,7 +12,7 @@ void TGame::StopListening(TGameListener& listener)
     listeners.erase(std::remove(listeners.begin(), listeners.end(), &listener), listeners.end());
 }
 
-void TGame::NewGame(int newLevel)
+void TGame::NewGame(TLevelId newLevel)
 {
     level = newLevel;
     state = TGameState::Playing;

@@ -69,10 +69,10 @@ public:
     void Listen(TGameListener& listener);
     void StopListening(TGameListener& listener);
 
-    // A fresh game at a level (0 to 2): every cell covered, the mines laid
+    // A fresh game at a level: every cell covered, the mines laid
     // where the random generator says, the clock at 0 and stopped. Even the
     // first press may find a mine.
-    void NewGame(int level);
+    void NewGame(TLevelId level);
     // Puts a layout set by hand (mines, marks, opened cells) in place of this
     // game's cells, for tests and benchmarks that choose the board; the game
     // goes on with it, its marks shown and its flags counted. False, and
@@ -86,8 +86,8 @@ public:
     // One second of the clock's timer.
     void Tick();
 
-    int LevelIndex() const { return level; }
-    const TLevel& Level() const { return Levels[static_cast<std::size_t>(level)]; }
+    TLevelId LevelChosen() const { return level; }
+    const TLevel& Level() const { return LevelOf(level); }
     const TGrid& Grid() const { return grid; }
     TGameState State() const { return state; }
     // Whether the game's clock runs: from a press of a game that goes on
@@ -118,9 +118,9 @@ private:
 
     TMineDraw draw;
     std::vector<TGameListener*> listeners;
-    int level = 0;
+    TLevelId level = TLevelId::Beginner;
     // Until the first NewGame, the beginner's board with no mines.
-    TGrid grid{Levels[0].cols, Levels[0].rows};
+    TGrid grid{LevelOf(TLevelId::Beginner).cols, LevelOf(TLevelId::Beginner).rows};
     TGameState state = TGameState::Playing;
     bool clockRunning = false;
     int seconds = 0;

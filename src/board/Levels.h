@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 struct TLevel {
@@ -9,12 +10,19 @@ struct TLevel {
     std::uint8_t mines;
 };
 
+// The levels by name, in the order of Levels and of their menu items.
+enum class TLevelId { Beginner, Intermediate, Expert };
+
 // The three levels, in the order of their menu items.
 inline constexpr std::array<TLevel, 3> Levels{{
     {10, 10, 10},
     {16, 16, 40},
     {30, 16, 99},
 }};
+
+// The level of a name, and the name of a place in Levels.
+constexpr const TLevel& LevelOf(TLevelId id) { return Levels[static_cast<std::size_t>(id)]; }
+constexpr TLevelId LevelAt(std::size_t index) { return static_cast<TLevelId>(index); }
 
 struct TOffset {
     std::int8_t dx;

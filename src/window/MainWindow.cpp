@@ -55,7 +55,7 @@ TMainWindow::TMainWindow(TComponent* owner) : TForm(owner)
     StatusPanel = new TStatusPanel(this, DigitSheetImage->Picture(), FaceSheetImage->Picture());
     StatusPanel->SetParent(this);
 
-    SetClientSize(Levels[0].cols * CellSize, Levels[0].rows * CellSize + PanelHeight);
+    SetClientSize(LevelOf(TLevelId::Beginner).cols * CellSize, LevelOf(TLevelId::Beginner).rows * CellSize + PanelHeight);
 }
 
 TMainWindow::~TMainWindow() = default;
@@ -92,19 +92,19 @@ void TMainWindow::WindowCreate(TObject*)
     board->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int x, int y) { BoardReleased(x, y); };
     game = std::make_unique<TGame>(Rng::Random);
     game->Listen(*this);
-    game->NewGame(0);
+    game->NewGame(TLevelId::Beginner);
     ShowCounters();
 }
 
-void TMainWindow::ChooseLevel(int level)
+void TMainWindow::ChooseLevel(TLevelId level)
 {
-    BeginnerItem->SetChecked(level == 0);
-    IntermediateItem->SetChecked(level == 1);
-    ExpertItem->SetChecked(level == 2);
+    BeginnerItem->SetChecked(level == TLevelId::Beginner);
+    IntermediateItem->SetChecked(level == TLevelId::Intermediate);
+    ExpertItem->SetChecked(level == TLevelId::Expert);
     StartNewGame(level);
 }
 
-void TMainWindow::StartNewGame(int level)
+void TMainWindow::StartNewGame(TLevelId level)
 {
     if (!game)
         return;  // closed
@@ -115,7 +115,7 @@ void TMainWindow::StartNewGame(int level)
 
 void TMainWindow::FitToLevel()
 {
-    const TLevel& level = game ? game->Level() : Levels[0];
+    const TLevel& level = game ? game->Level() : LevelOf(TLevelId::Beginner);
     SetClientSize(level.cols * CellSize, level.rows * CellSize + PanelHeight);
 }
 
@@ -135,10 +135,10 @@ bool TMainWindow::PlayLayout(const TGrid& layout)
     return true;
 }
 
-void TMainWindow::BeginnerClick(TObject*) { ChooseLevel(0); }
-void TMainWindow::IntermediateClick(TObject*) { ChooseLevel(1); }
-void TMainWindow::ExpertClick(TObject*) { ChooseLevel(2); }
-void TMainWindow::NewGameClick(TObject*) { StartNewGame(game ? game->LevelIndex() : 0); }
+void TMainWindow::BeginnerClick(TObject*) { ChooseLevel(TLevelId::Beginner); }
+void TMainWindow::IntermediateClick(TObject*) { ChooseLevel(TLevelId::Intermediate); }
+void TMainWindow::ExpertClick(TObject*) { ChooseLevel(TLevelId::Expert); }
+void TMainWindow::NewGameClick(TObject*) { StartNewGame(game ? game->LevelChosen() : TLevelId::Beginner); }
 void TMainWindow::QuitClick(TObject*) { Close(); }
 
 void TMainWindow::AboutClick(TObject*)

@@ -60,8 +60,8 @@ public:
     void ClockTimerTick(TObject* Sender);
 
 private:
-    void ChooseLevel(int level);
-    void StartNewGame(int level);
+    void ChooseLevel(TLevelId level);
+    void StartNewGame(TLevelId level);
     void FitToLevel();
     void BoardPressed(TMouseButton button, int x, int y);
     void BoardReleased(int x, int y);

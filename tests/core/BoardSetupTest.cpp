@@ -5,14 +5,14 @@
 
 #include <set>
 
-class BoardSetupTest : public GameTest, public ::testing::WithParamInterface<int> {};
+class BoardSetupTest : public GameTest, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(BoardSetupTest, SetLevelCoversEveryCellAndStartsAFreshGame)
 {
-    const int level = GetParam();
-    const TLevel& l = Levels[level];
+    const TLevelId level = LevelAt(GetParam());
+    const TLevel& l = LevelOf(level);
     // A game played for a while: flags down, the clock at 77, lost.
-    SetBoard(1, {"*FFF"});
+    SetBoard(TLevelId::Intermediate, {"*FFF"});
     PressAt(TMouseButton::mbLeft, 5, 5);
     clock.Idle(77'000);
     PressAt(TMouseButton::mbLeft, 0, 0);
@@ -40,8 +40,8 @@ TEST_P(BoardSetupTest, SetLevelCoversEveryCellAndStartsAFreshGame)
 
 TEST_P(BoardSetupTest, MinesFallOnlyOnVisibleCellsExactlyAsManyAsTheLevelHas)
 {
-    const int level = GetParam();
-    const TLevel& l = Levels[level];
+    const TLevelId level = LevelAt(GetParam());
+    const TLevel& l = LevelOf(level);
     for (std::uint32_t seed : {1u, 2u, 12345u}) {
         Rng::SetSeed(seed);
         Game().NewGame(level);
@@ -63,7 +63,8 @@ TEST_P(BoardSetupTest, MinesFallOnlyOnVisibleCellsExactlyAsManyAsTheLevelHas)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BoardSetupTest, ::testing::Values(0, 1, 2));
+// Each place in Levels.
+INSTANTIATE_TEST_SUITE_P(Levels, BoardSetupTest, ::testing::Range<std::size_t>(0, Levels.size()));
 
 TEST_F(BoardSetupTest, MinesAreDrawnColumnThenRowAndRepeatedDrawsAreRedrawn)
 {
@@ -75,7 +76,7 @@ TEST_F(BoardSetupTest, MinesAreDrawnColumnThenRowAndRepeatedDrawsAreRedrawn)
         EXPECT_EQ(range, 10);
         return draws.at(next++);
     });
-    Game().NewGame(0);
+    Game().NewGame(TLevelId::Beginner);
     EXPECT_EQ(next, draws.size());
     const std::set<std::pair<int, int>> expected = {{3, 4}, {0, 0}, {9, 9}, {1, 2}, {2, 1},
                                                      {5, 5}, {6, 6}, {7, 7}, {8, 8}, {0, 9}};
@@ -92,10 +93,10 @@ TEST_F(BoardSetupTest, MinesAreDrawnColumnThenRowAndRepeatedDrawsAreRedrawn)
 
 TEST_F(BoardSetupTest, ShrinkingFromExpertToBeginnerDiscardsTheOldGrid)
 {
-    ChooseLevel(2);
+    ChooseLevel(TLevelId::Expert);
     PressAt(TMouseButton::mbRight, 29, 15);
     ASSERT_EQ(Game().Grid()[15][29].mark, markFlag);
-    ChooseLevel(0);
+    ChooseLevel(TLevelId::Beginner);
     EXPECT_EQ(Board().Picture().Width(), 160);
     EXPECT_EQ(Board().Picture().Height(), 160);
     EXPECT_EQ(Game().Grid().Cols(), 10);
@@ -105,7 +106,7 @@ TEST_F(BoardSetupTest, ShrinkingFromExpertToBeginnerDiscardsTheOldGrid)
 TEST_F(BoardSetupTest, CountMinesCountsNeighboursInsideTheGridOnly)
 {
     // Mines around the corners and along the edges of a 10 x 10 board.
-    SetMines(0, {{1, 0}, {0, 1}, {1, 1}, {8, 9}, {9, 8}, {5, 0}, {4, 0}, {6, 0}, {4, 1}, {6, 1}, {5, 2}});
+    SetMines(TLevelId::Beginner, {{1, 0}, {0, 1}, {1, 1}, {8, 9}, {9, 8}, {5, 0}, {4, 0}, {6, 0}, {4, 1}, {6, 1}, {5, 2}});
     struct Case {
         int col, row, count;
     };
@@ -127,7 +128,7 @@ TEST_F(BoardSetupTest, ACountIsWrittenInItsColourAndAnEmptyCellLeavesTheColour)
     const TColor colours[] = {clBlue, clGreen, clRed, clAqua, clMaroon, clLime, clYellow, clFuchsia};
     for (int n = 1; n <= 8; ++n) {
         // Mines on the first n neighbours of (1, 1), the empty cell (8, 8) far away.
-        ChooseLevel(0);
+        ChooseLevel(TLevelId::Beginner);
         TGrid layout(10, 10);
         for (int i = 0; i < n; ++i)
             layout[1 + NeighbourOffsets[i].dy][1 + NeighbourOffsets[i].dx].mine = 1;
@@ -145,6 +146,6 @@ TEST_F(BoardSetupTest, TheBoardKeepsItsOwnCopyOfTheTileSheet)
 {
     EXPECT_EQ(Board().Tiles(), TileSheet());
     Window().TileSheetImage->Picture().FillRect(TRect{0, 0, 16, 16}, clRed);
-    Game().NewGame(0);
+    Game().NewGame(TLevelId::Beginner);
     EXPECT_EQ(Tile(0, 0), tileCovered);
 }

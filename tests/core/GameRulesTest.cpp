@@ -46,7 +46,7 @@ protected:
     {
         Rng::SetSeed(1);
         game.Listen(recorder);
-        game.NewGame(0);
+        game.NewGame(TLevelId::Beginner);
         recorder.Take();
     }
 
@@ -55,7 +55,7 @@ protected:
     // mine, anything else an empty cell; rows not given are empty.
     void Lay(const std::vector<std::string>& rows)
     {
-        game.NewGame(0);
+        game.NewGame(TLevelId::Beginner);
         TGrid layout(10, 10);
         for (std::size_t row = 0; row < rows.size(); ++row)
             for (std::size_t col = 0; col < rows[row].size(); ++col) {
@@ -92,9 +92,9 @@ TEST_F(GameRules, ANewGameDealsTheLevelWithItsMinesAndTheClockStopped)
 {
     game.Press(TGameButton::Right, TCellPos{0, 0});
     recorder.Take();
-    game.NewGame(2);
+    game.NewGame(TLevelId::Expert);
     EXPECT_EQ(recorder.Take(), (Told{"dealt", "off", "face0"}));
-    EXPECT_EQ(game.LevelIndex(), 2);
+    EXPECT_EQ(game.LevelChosen(), TLevelId::Expert);
     EXPECT_EQ(game.State(), TGameState::Playing);
     EXPECT_FALSE(game.ClockRunning());
     EXPECT_EQ(game.Seconds(), 0);

@@ -4,18 +4,18 @@ namespace {
 
 struct LevelCase {
     void (TMainWindow::*handler)(TObject*);
-    int level;
+    TLevelId level;
     int clientWidth;
     int clientHeight;
     const char* mines;
 };
 
 const LevelCase levelCases[] = {
-    {&TMainWindow::ExpertClick, 2, 480, 307, "099"},
-    {&TMainWindow::IntermediateClick, 1, 256, 307, "040"},
-    {&TMainWindow::BeginnerClick, 0, 160, 211, "010"},
-    {&TMainWindow::ExpertClick, 2, 480, 307, "099"},  // from level 0 straight to 2
-    {&TMainWindow::ExpertClick, 2, 480, 307, "099"},  // the level already chosen
+    {&TMainWindow::ExpertClick, TLevelId::Expert, 480, 307, "099"},
+    {&TMainWindow::IntermediateClick, TLevelId::Intermediate, 256, 307, "040"},
+    {&TMainWindow::BeginnerClick, TLevelId::Beginner, 160, 211, "010"},
+    {&TMainWindow::ExpertClick, TLevelId::Expert, 480, 307, "099"},  // from the beginner's straight to the expert's
+    {&TMainWindow::ExpertClick, TLevelId::Expert, 480, 307, "099"},  // the level already chosen
 };
 
 }  // namespace
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(MainWindowTest, StartUpLeavesTheBeginnerGameReady)
 {
-    EXPECT_EQ(Game().LevelIndex(), 0);
+    EXPECT_EQ(Game().LevelChosen(), TLevelId::Beginner);
     EXPECT_EQ(Window().ClientWidth(), 160);
     EXPECT_EQ(Window().ClientHeight(), 211);
     EXPECT_EQ(Board().Top(), PanelHeight);
@@ -55,10 +55,10 @@ TEST_F(MainWindowTest, EachLevelItemChecksItselfAloneAndSizesTheWindow)
     for (const LevelCase& c : levelCases) {
         LoseTheGame();  // a lost game takes clicks again after a new one
         (Window().*c.handler)(nullptr);
-        EXPECT_EQ(Game().LevelIndex(), c.level);
-        EXPECT_EQ(Window().BeginnerItem->Checked(), c.level == 0);
-        EXPECT_EQ(Window().IntermediateItem->Checked(), c.level == 1);
-        EXPECT_EQ(Window().ExpertItem->Checked(), c.level == 2);
+        EXPECT_EQ(Game().LevelChosen(), c.level);
+        EXPECT_EQ(Window().BeginnerItem->Checked(), c.level == TLevelId::Beginner);
+        EXPECT_EQ(Window().IntermediateItem->Checked(), c.level == TLevelId::Intermediate);
+        EXPECT_EQ(Window().ExpertItem->Checked(), c.level == TLevelId::Expert);
         EXPECT_EQ(Window().ClientWidth(), c.clientWidth);
         EXPECT_EQ(Window().ClientHeight(), c.clientHeight);
         EXPECT_EQ(Board().Picture().Width(), c.clientWidth);
@@ -72,7 +72,7 @@ TEST_F(MainWindowTest, EachLevelItemChecksItselfAloneAndSizesTheWindow)
 TEST_F(MainWindowTest, NewGameKeepsTheLevelAndItsCheckMark)
 {
     Window().IntermediateClick(nullptr);
-    SetMines(1, {{5, 5}});
+    SetMines(TLevelId::Intermediate, {{5, 5}});
     PressAt(TMouseButton::mbLeft, 0, 0);
     ASSERT_EQ(Game().Grid()[0][0].opened, 1);
     PressAt(TMouseButton::mbLeft, 5, 5);  // lost
@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, NewGameKeepsTheLevelAndItsCheckMark)
     ASSERT_EQ(Game().State(), TGameState::Lost);
     ASSERT_EQ(Face(), FaceSad);
     Window().NewGameItem->Click();
-    EXPECT_EQ(Game().LevelIndex(), 1);
+    EXPECT_EQ(Game().LevelChosen(), TLevelId::Intermediate);
     EXPECT_TRUE(Window().IntermediateItem->Checked());
     EXPECT_FALSE(Window().BeginnerItem->Checked());
     EXPECT_EQ(Game().State(), TGameState::Playing);

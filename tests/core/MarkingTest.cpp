@@ -11,7 +11,7 @@ const char* const blank = "..........";
 
 TEST_F(MarkingTest, RightPressesCycleFlagQuestionMarkAndNothing)
 {
-    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    SetBoard(TLevelId::Beginner, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     struct Step {
         int mark;
         char shown;
@@ -36,7 +36,7 @@ TEST_F(MarkingTest, RightPressesCycleFlagQuestionMarkAndNothing)
 // and never less than 000.
 TEST_F(MarkingTest, TheCounterFollowsTheFlagsOnTheBoard)
 {
-    SetMines(0, {});
+    SetMines(TLevelId::Beginner, {});
     for (int col = 0; col < 10; ++col)
         PressAt(TMouseButton::mbRight, col, 0);
     EXPECT_EQ(Counter(), "000");
@@ -54,7 +54,7 @@ TEST_F(MarkingTest, AFlagBlocksAPressAndTheFloodWhileAQuestionMarkDoesNot)
 {
     // The flagged empty cell (4, 4) and the question-marked empty cell (6, 6)
     // both lie inside the area opened from (0, 0).
-    SetBoard(0, {blank, blank, blank, blank, "....F.....", blank, "......?...", blank, blank, ".........*"});
+    SetBoard(TLevelId::Beginner, {blank, blank, blank, blank, "....F.....", blank, "......?...", blank, blank, ".........*"});
     PressAt(TMouseButton::mbLeft, 4, 4);
     ExpectCell(4, 4, 'F', false);
     PressAt(TMouseButton::mbLeft, 0, 0);
@@ -65,7 +65,7 @@ TEST_F(MarkingTest, AFlagBlocksAPressAndTheFloodWhileAQuestionMarkDoesNot)
 
 TEST_F(MarkingTest, AFlaggedNumberUnmarkedAgainIsCoveredAndOpensAnew)
 {
-    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    SetBoard(TLevelId::Beginner, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 1, 0);  // shows 1 and floods the board beyond it
     ASSERT_EQ(Shown()[0][1], '1');
     ASSERT_EQ(Game().Grid()[0][1].opened, 1);
@@ -86,7 +86,7 @@ TEST_F(MarkingTest, AFlaggedNumberUnmarkedAgainIsCoveredAndOpensAnew)
 
 TEST_F(MarkingTest, AQuestionMarkedCellOpenedByAPressIsCoveredByTheNextRightPress)
 {
-    SetBoard(0, {"*?........", "**........", blank, blank, blank, blank, blank, blank, blank, blank});
+    SetBoard(TLevelId::Beginner, {"*?........", "**........", blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 1, 0);
     ASSERT_EQ(Shown()[0][1], '3');
     EXPECT_EQ(Game().Grid()[0][1].opened, 1);
@@ -99,7 +99,7 @@ TEST_F(MarkingTest, AQuestionMarkedCellOpenedByAPressIsCoveredByTheNextRightPres
 
 TEST_F(MarkingTest, MarksStayAsTheLossLeftThem)
 {
-    SetBoard(0, {"*M?Q......", "F.........", blank, blank, blank, blank, blank, blank, blank, blank});
+    SetBoard(TLevelId::Beginner, {"*M?Q......", "F.........", blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 0, 0);
     const Map lost = Shown();
     EXPECT_EQ(lost[0].substr(0, 4), "XF?*");
@@ -114,7 +114,7 @@ TEST_F(MarkingTest, MarksStayAsTheLossLeftThem)
 
 TEST_F(MarkingTest, MarkingLeavesTheFaceToTheRelease)
 {
-    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    SetBoard(TLevelId::Beginner, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     Panel().ShowFace(FaceSad);
     PressAt(TMouseButton::mbRight, 0, 0);
     EXPECT_EQ(Face(), FaceSad);

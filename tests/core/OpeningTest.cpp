@@ -55,7 +55,7 @@ TEST_F(OpeningTest, APressOpensTheCellAndFloodsItsEmptyArea)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        SetBoard(0, c.board);
+        SetBoard(TLevelId::Beginner, c.board);
         PressAt(TMouseButton::mbLeft, c.col, c.row);
         EXPECT_EQ(Shown(), c.shown);
         EXPECT_EQ(Opened(), c.opened);
@@ -65,7 +65,7 @@ TEST_F(OpeningTest, APressOpensTheCellAndFloodsItsEmptyArea)
 // A numbered edge cell left unopened by a flood takes a press of its own.
 TEST_F(OpeningTest, ANumberedEdgeCellOpensOnAPressOfItsOwn)
 {
-    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    SetBoard(TLevelId::Beginner, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 1, 1);
     const Map shown = Shown();
     ASSERT_EQ(shown[0], "#1........");
@@ -80,17 +80,17 @@ TEST_F(OpeningTest, ANumberedEdgeCellOpensOnAPressOfItsOwn)
 // No bound on depth may cut a flood short, at any level.
 TEST_F(OpeningTest, AFloodOpensTheWholeConnectedAreaAtEveryLevel)
 {
-    for (int level = 0; level < 3; ++level) {
-        const int cols = Levels[level].cols;
-        const int rows = Levels[level].rows;
-        SetMines(level, {{cols - 1, rows - 1}});
+    for (std::size_t i = 0; i < Levels.size(); ++i) {
+        const int cols = Levels[i].cols;
+        const int rows = Levels[i].rows;
+        SetMines(LevelAt(i), {{cols - 1, rows - 1}});
         PressAt(TMouseButton::mbLeft, 0, 0);
         int opened = 0;
         for (int row = 0; row < rows; ++row)
             for (int col = 0; col < cols; ++col)
                 opened += Game().Grid()[row][col].opened;
         // All but the mine and its three numbered neighbours.
-        EXPECT_EQ(opened, cols * rows - 4) << "level " << level;
+        EXPECT_EQ(opened, cols * rows - 4) << "level " << i;
         EXPECT_EQ(Shown()[rows - 2][cols - 2], '1');
     }
 }
@@ -99,7 +99,7 @@ TEST_F(OpeningTest, AFloodOpensTheWholeConnectedAreaAtEveryLevel)
 // flood does not go round through the hidden margin.
 TEST_F(OpeningTest, TheFloodNeverPassesThroughTheHiddenMargin)
 {
-    ChooseLevel(2);
+    ChooseLevel(TLevelId::Expert);
     TGrid layout(30, 16);
     for (int col = 0; col <= 28; ++col)
         layout[8][col].mine = 1;
@@ -119,7 +119,7 @@ TEST_F(OpeningTest, TheFloodNeverPassesThroughTheHiddenMargin)
 
 TEST_F(OpeningTest, OpeningAMineShowsEveryMineAndEveryWrongFlag)
 {
-    SetBoard(0, {"*M?Q......", "F*........", "......F...", blank, blank, blank, blank, blank, "?.......M.",
+    SetBoard(TLevelId::Beginner, {"*M?Q......", "F*........", "......F...", blank, blank, blank, blank, blank, "?.......M.",
                  "........*."});
     PressAt(TMouseButton::mbLeft, 5, 5);  // open some of the board first
     ReleaseAt(TMouseButton::mbLeft, 5, 5);
@@ -145,7 +145,7 @@ TEST_F(OpeningTest, OpeningAMineShowsEveryMineAndEveryWrongFlag)
 
 TEST_F(OpeningTest, ALostBoardTakesNoPressAndShowsTheSadFaceOnEveryRelease)
 {
-    SetBoard(0, {"*F........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    SetBoard(TLevelId::Beginner, {"*F........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 0, 0);
     clock.Idle(1000);
     ASSERT_FALSE(Window().ClockTimer->Enabled());
@@ -172,7 +172,7 @@ TEST_F(OpeningTest, ALostBoardTakesNoPressAndShowsTheSadFaceOnEveryRelease)
 
 TEST_F(OpeningTest, TheFaceAtAReleaseFollowsTheCellUnderThePointer)
 {
-    SetBoard(0, {"*MF.......", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    SetBoard(TLevelId::Beginner, {"*MF.......", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     struct Case {
         int col;
         int face;
@@ -193,7 +193,7 @@ TEST_F(OpeningTest, TheFaceAtAReleaseFollowsTheCellUnderThePointer)
 
 TEST_F(OpeningTest, PressesThatOpenNothingLeaveTheFaceAlone)
 {
-    SetBoard(0, {"F.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    SetBoard(TLevelId::Beginner, {"F.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 5, 5);
     ReleaseAt(TMouseButton::mbLeft, 5, 5);
     Panel().ShowFace(FaceSad);
@@ -208,7 +208,7 @@ TEST_F(OpeningTest, PressesThatOpenNothingLeaveTheFaceAlone)
 
 TEST_F(OpeningTest, TheFirstPressStartsTheClockAndALossStopsItAfterItsNextStep)
 {
-    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    SetBoard(TLevelId::Beginner, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 0, 0);  // the very first press finds a mine
     EXPECT_TRUE(Window().ClockTimer->Enabled());
     ExpectClockAfterIdle({{999, "0000"}, {1, "0001"}});
@@ -219,7 +219,7 @@ TEST_F(OpeningTest, TheFirstPressStartsTheClockAndALossStopsItAfterItsNextStep)
 // next tick, not a full second after the losing press, and then it stays.
 TEST_F(OpeningTest, ALossInARunningGameTakesTheClocksOneLastStepOnItsNextTick)
 {
-    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    SetBoard(TLevelId::Beginner, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 9, 0);  // a safe first press at 0 ms starts the clock
     clock.Idle(2600);
     EXPECT_EQ(ClockShown(), "0002");
@@ -241,7 +241,7 @@ TEST_F(OpeningTest, ALossInARunningGameTakesTheClocksOneLastStepOnItsNextTick)
 TEST_F(OpeningTest, EveryAcceptedPressStartsTheClock)
 {
     for (TMouseButton b : {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle}) {
-        SetBoard(0, {"F.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+        SetBoard(TLevelId::Beginner, {"F.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
         Window().ShowCounters();
         PressAt(b, 0, 0);
         EXPECT_TRUE(Window().ClockTimer->Enabled());
@@ -254,7 +254,7 @@ TEST_F(OpeningTest, EveryAcceptedPressStartsTheClock)
 
 TEST_F(OpeningTest, ADoubleClickIsTwoPressesAndTheSecondFindsTheCellOpened)
 {
-    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    SetBoard(TLevelId::Beginner, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     Window().MouseDown(TMouseButton::mbLeft, 0, 16 + 3, PanelHeight + 3);
     Window().MouseUp(TMouseButton::mbLeft, 0, 16 + 3, PanelHeight + 3);
     const Map once = Shown();
@@ -269,7 +269,7 @@ TEST_F(OpeningTest, ADoubleClickIsTwoPressesAndTheSecondFindsTheCellOpened)
 // board, and anything further away.
 TEST_F(OpeningTest, PositionsOffTheVisibleBoardNameNoCell)
 {
-    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    SetBoard(TLevelId::Beginner, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     const std::pair<int, int> positions[] = {{-1, 5}, {5, -15}, {-15, -15}, {160, 5}, {175, 175}, {5, 170},
                                              {100000, -100000}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}};
     const Map shown = Shown();
@@ -296,7 +296,7 @@ TEST_F(OpeningTest, PositionsOffTheVisibleBoardNameNoCell)
 // pointer until the left release; other releases reach the board only over it.
 TEST_F(OpeningTest, ALeftPressHoldsThePointerUntilTheLeftRelease)
 {
-    SetBoard(0, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    SetBoard(TLevelId::Beginner, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     // Left press on a safe cell, pointer dragged up over the panel, released.
     PressAt(TMouseButton::mbLeft, 5, 5);
     ASSERT_EQ(Face(), FaceOh);

@@ -125,7 +125,7 @@ TEST_F(StatusPanelTest, TheClockStopsAtItsLargestNumberAndTicksNoMore)
 // A loss just before 9999 still takes its one last step, to 9999.
 TEST_F(StatusPanelTest, ALossAt9998StopsTheClockAt9999)
 {
-    SetBoard(0, {"*........."});
+    SetBoard(TLevelId::Beginner, {"*........."});
     RunClockTo(9998);
     PressAt(TMouseButton::mbLeft, 0, 0);
     ASSERT_EQ(Game().State(), TGameState::Lost);

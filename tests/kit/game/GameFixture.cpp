@@ -9,25 +9,25 @@ void GameTest::TearDown()
     Rng::SetSource({});
 }
 
-void GameTest::ChooseLevel(int level)
+void GameTest::ChooseLevel(TLevelId level)
 {
     TMenuItem* const items[] = {Window().BeginnerItem, Window().IntermediateItem, Window().ExpertItem};
-    items[level]->Click();
+    items[static_cast<int>(level)]->Click();
 }
 
-void GameTest::SetMines(int level, std::initializer_list<std::pair<int, int>> cells)
+void GameTest::SetMines(TLevelId level, std::initializer_list<std::pair<int, int>> cells)
 {
     ChooseLevel(level);
-    TGrid layout(Levels[level].cols, Levels[level].rows);
+    TGrid layout(LevelOf(level).cols, LevelOf(level).rows);
     for (auto [col, row] : cells)
         layout[row][col].mine = 1;
     ASSERT_TRUE(Window().PlayLayout(layout));
 }
 
-void GameTest::SetBoard(int level, const std::vector<std::string>& rows)
+void GameTest::SetBoard(TLevelId level, const std::vector<std::string>& rows)
 {
     ChooseLevel(level);
-    TGrid layout(Levels[level].cols, Levels[level].rows);
+    TGrid layout(LevelOf(level).cols, LevelOf(level).rows);
     int row = 0;
     for (const std::string& line : rows) {
         for (int col = 0; col < static_cast<int>(line.size()); ++col) {

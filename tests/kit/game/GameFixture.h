@@ -21,14 +21,14 @@ protected:
     TStatusPanel& Panel() const { return *headless.Window().StatusPanel; }
 
     // Chooses the level by its menu item, as a player does.
-    void ChooseLevel(int level);
+    void ChooseLevel(TLevelId level);
     // Starts a game at the level with mines exactly on the given cells.
-    void SetMines(int level, std::initializer_list<std::pair<int, int>> cells);
+    void SetMines(TLevelId level, std::initializer_list<std::pair<int, int>> cells);
     // Starts a game at the level laid out by a map, one string per row:
     // '*' a mine, 'F' a flag, '?' a question mark ('M' a flagged mine, 'Q' a
     // question-marked mine), anything else an empty cell. Marks get their
     // tiles and flags their count, as marking would have left them.
-    void SetBoard(int level, const std::vector<std::string>& rows);
+    void SetBoard(TLevelId level, const std::vector<std::string>& rows);
     // The board picture as a map: '#' covered, '.' opened, '1'..'8' opened with
     // that count, '*' mine, 'X' exploded mine, 'W' wrong flag, 'F' flag,
     // '?' question mark, '!' anything else.

@@ -129,7 +129,7 @@ bool Look::allCovered() const
 {
     if (shown.clientTop < 0)
         return ::testing::AssertionFailure() << "no mine counter on the screen";
-    int mines = Levels[0].mines;
+    int mines = LevelOf(TLevelId::Beginner).mines;
     for (const TLevel& level : Levels)
         if (level.cols == shown.cols())
             mines = level.mines;
