@@ -24,6 +24,8 @@ void TGame::NewGame(TLevelId newLevel)
     seconds = 0;
     flags = 0;
     ShowFace(FaceSmile);
+    ShowCounter();
+    ShowClock();
 
     const int cols = Level().cols;
     const int rows = Level().rows;
@@ -217,8 +219,7 @@ void TGame::Tick()
     // it again.
     if (seconds == ClockMax)
         SwitchClock(false);
-    for (TGameListener* l : listeners)
-        l->ClockChanged(seconds);
+    ShowClock();
 }
 
 void TGame::ShowCell(int col, int row, TCellLook look, int count)
@@ -231,6 +232,12 @@ void TGame::ShowCounter()
 {
     for (TGameListener* l : listeners)
         l->CounterChanged(MinesLeft());
+}
+
+void TGame::ShowClock()
+{
+    for (TGameListener* l : listeners)
+        l->ClockChanged(seconds);
 }
 
 void TGame::SwitchClock(bool on)

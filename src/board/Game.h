@@ -70,8 +70,8 @@ public:
     void StopListening(TGameListener& listener);
 
     // A fresh game at a level: every cell covered, the mines laid
-    // where the random generator says, the clock at 0 and stopped. Even the
-    // first press may find a mine.
+    // where the random generator says, the clock at 0 and stopped, the
+    // counter and the clock told afresh. Even the first press may find a mine.
     void NewGame(TLevelId level);
     // Puts a layout set by hand (mines, marks, opened cells) in place of this
     // game's cells, for tests and benchmarks that choose the board; the game
@@ -113,6 +113,7 @@ private:
 
     void ShowCell(int col, int row, TCellLook look, int count = 0);
     void ShowCounter();
+    void ShowClock();
     void SwitchClock(bool on);
     void ShowFace(TFace face);
 

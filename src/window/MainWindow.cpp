@@ -93,7 +93,6 @@ void TMainWindow::WindowCreate(TObject*)
     game = std::make_unique<TGame>(Rng::Random);
     game->Listen(*this);
     game->NewGame(TLevelId::Beginner);
-    ShowCounters();
 }
 
 void TMainWindow::ChooseLevel(TLevelId level)
@@ -110,21 +109,12 @@ void TMainWindow::StartNewGame(TLevelId level)
         return;  // closed
     game->NewGame(level);
     FitToLevel();
-    ShowCounters();
 }
 
 void TMainWindow::FitToLevel()
 {
     const TLevel& level = game ? game->Level() : LevelOf(TLevelId::Beginner);
     SetClientSize(level.cols * CellSize, level.rows * CellSize + PanelHeight);
-}
-
-void TMainWindow::ShowCounters()
-{
-    if (!game)
-        return;
-    StatusPanel->ShowCounter(game->MinesLeft());
-    StatusPanel->ShowClock(game->Seconds());
 }
 
 bool TMainWindow::PlayLayout(const TGrid& layout)

@@ -43,8 +43,6 @@ public:
     // The dialog that "Inormacje" shows.
     void SetAboutBox(TForm* box) { aboutBox = box; }
 
-    // Shows the game's counter and clock afresh.
-    void ShowCounters();
     // Puts a board set by hand in play at the current level (see
     // TGame::SetLayout) and shows its marks.
     bool PlayLayout(const TGrid& layout);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -93,7 +95,7 @@ TEST_F(GameRules, ANewGameDealsTheLevelWithItsMinesAndTheClockStopped)
     game.Press(TGameButton::Right, TCellPos{0, 0});
     recorder.Take();
     game.NewGame(TLevelId::Expert);
-    EXPECT_EQ(recorder.Take(), (Told{"dealt", "off", "face0"}));
+    EXPECT_EQ(recorder.Take(), (Told{"dealt", "off", "face0", "c99", "t0"}));
     EXPECT_EQ(game.LevelChosen(), TLevelId::Expert);
     EXPECT_EQ(game.State(), TGameState::Playing);
     EXPECT_FALSE(game.ClockRunning());
@@ -105,6 +107,24 @@ TEST_F(GameRules, ANewGameDealsTheLevelWithItsMinesAndTheClockStopped)
         for (int col = 0; col <= 30; ++col)
             mines += game.Grid()[row][col].mine;
     EXPECT_EQ(mines, 99);
+}
+
+// The counter and the clock of the game before do not carry over: a new
+// game tells its own, so whoever shows them needs ask nothing.
+TEST_F(GameRules, ANewGameTellsItsCounterAndItsClock)
+{
+    Lay({"*"});
+    Right(3, 3);
+    game.Tick();
+    game.Tick();
+    ASSERT_EQ(game.MinesLeft(), 9);
+    ASSERT_EQ(game.Seconds(), 2);
+    recorder.Take();
+    game.NewGame(TLevelId::Intermediate);
+    const Told told = recorder.Take();
+    EXPECT_EQ(std::count(told.begin(), told.end(), "c40"), 1);
+    EXPECT_EQ(std::count(told.begin(), told.end(), "t0"), 1);
+    EXPECT_EQ(told.size(), 5u);
 }
 
 // Depth first in neighbour order; the numbered edge is shown, not opened;

@@ -242,7 +242,6 @@ TEST_F(OpeningTest, EveryAcceptedPressStartsTheClock)
 {
     for (TMouseButton b : {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle}) {
         SetBoard(TLevelId::Beginner, {"F.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
-        Window().ShowCounters();
         PressAt(b, 0, 0);
         EXPECT_TRUE(Window().ClockTimer->Enabled());
         EXPECT_TRUE(Game().ClockRunning());
