@@ -37,7 +37,7 @@ void TimeEach(benchmark::State& state, Prepare prepare, Event event)
 void NewGame(benchmark::State& state)
 {
     ChooseLevel(static_cast<int>(state.range(0)));
-    TimeEach(state, [] {}, [] { Window().NewGameItem->Click(); });
+    TimeEach(state, [] {}, [] { Window().ChooseNewGame(); });
 }
 
 // Choosing the level from another: the window changes size as well.
@@ -76,7 +76,7 @@ void LosingPress(benchmark::State& state)
     TimeEach(state, [&] { TakeBackLoss(beforeLoss, mineCol, mineRow); },
              [&] { Window().MouseDown(Left, 0, CellX(mineCol), CellY(mineRow)); });
     Window().MouseUp(Left, 0, CellX(mineCol), CellY(mineRow));
-    Window().NewGameItem->Click();
+    Window().ChooseNewGame();
 }
 
 // A right press: flag, question mark and nothing in turn, with the counter.
@@ -91,8 +91,8 @@ void ClockTick(benchmark::State& state)
 {
     ChooseLevel(static_cast<int>(state.range(0)));
     Window().MouseDown(Right, 0, CellX(3), CellY(3));
-    TimeEach(state, [] {}, [] { Window().ClockTimer->Tick(); });
-    Window().NewGameItem->Click();
+    TimeEach(state, [] {}, [] { Window().Clock().Tick(); });
+    Window().ChooseNewGame();
 }
 
 // The floor: the expert board's 480 x 256 picture, as the game keeps it

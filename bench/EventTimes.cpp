@@ -52,7 +52,7 @@ void TimeLevel(int level)
     Time("losing_press", level, [&] { TakeBackLoss(beforeLoss, mineCol, mineRow); },
          [&] { Window().MouseDown(Left, 0, CellX(mineCol), CellY(mineRow)); });
     Window().MouseUp(Left, 0, CellX(mineCol), CellY(mineRow));
-    Window().NewGameItem->Click();
+    Window().ChooseNewGame();
 }
 
 }  // namespace

@@ -30,10 +30,10 @@ constexpr TMouseButton Right = TMouseButton::mbRight;
 inline TMainWindow& Window() { return TBenchGame::Current()->Window(); }
 inline const TGame& Game() { return TBenchGame::Current()->Game(); }
 
-inline void ChooseLevel(int level)
+// The level at a place in Levels, as a benchmark's argument names it.
+inline void ChooseLevel(int index)
 {
-    TMenuItem* const items[] = {Window().BeginnerItem, Window().IntermediateItem, Window().ExpertItem};
-    items[level]->Click();
+    Window().ChooseLevel(LevelAt(static_cast<std::size_t>(index)));
 }
 
 inline int CellX(int col) { return col * CellSize + 5; }

@@ -122,7 +122,7 @@ void Probe()
     OnGuiThread([] { Click(Qt::RightButton); });
     std::this_thread::sleep_for(300ms);
     Measure("clock running", self);
-    OnGuiThread([] { TheMainWindow().NewGameItem->Click(); });
+    OnGuiThread([] { TheMainWindow().ChooseNewGame(); });
     std::this_thread::sleep_for(300ms);
     Measure("clock stopped again (Nowa)", self);
     {
@@ -130,7 +130,7 @@ void Probe()
         for (const auto& [name, count] : timerReceivers)
             std::printf("timer events received by %s: %ld\n", name.c_str(), count);
     }
-    OnGuiThread([] { TheMainWindow().QuitItem->Click(); });
+    OnGuiThread([] { TheMainWindow().Quit(); });
 }
 
 void Install()

@@ -178,18 +178,17 @@ bool TGameDriver::Apply(const TGameEvent& event)
         headless->clock.Busy(MillisecondsOf(event));
         break;
     case TAction::NewGame:
-        Window().NewGameItem->Click();
+        Window().ChooseNewGame();
         break;
     case TAction::Level: {
-        TMenuItem* const items[] = {Window().BeginnerItem, Window().IntermediateItem, Window().ExpertItem};
-        items[event.a % 3]->Click();
+        Window().ChooseLevel(LevelAt(event.a % Levels.size()));
         break;
     }
     case TAction::About:
-        Window().AboutItem->Click();
+        Window().ShowAbout();
         break;
     case TAction::Quit:
-        Window().QuitItem->Click();
+        Window().Quit();
         if (Window().Board() != nullptr || Window().Game() != nullptr || !headless->application.Terminated())
             Fail("\"Koniec\" frees the board and the game and ends the program");
         ended = true;
@@ -239,9 +238,8 @@ void TGameDriver::CheckWindowFitsTheLevel() const
 
 void TGameDriver::CheckLevelItems() const
 {
-    const TMenuItem* const items[] = {Window().BeginnerItem, Window().IntermediateItem, Window().ExpertItem};
     for (std::size_t i = 0; i < Levels.size(); ++i)
-        if (items[i]->Checked() != (LevelAt(i) == Game().LevelChosen()))
+        if (Window().Checked(LevelAt(i)) != (LevelAt(i) == Game().LevelChosen()))
             Fail("the level in play alone is checked in the menu");
 }
 
@@ -278,7 +276,7 @@ void TGameDriver::CheckCounter(int flags) const
 {
     const int mines = Game().Level().mines;
     // A place that shows no digit reads as '?'.
-    const std::string counter = SheetReader::NumberShown(Window().StatusPanel->MineCounter->Picture(), 0, 0, 3);
+    const std::string counter = SheetReader::NumberShown(Window().Panel().Counter().Picture(), 0, 0, 3);
     if (counter.find('?') != std::string::npos || counter > Padded(mines, 3))
         Fail("the counter shows 000 to the level's mines, got '" + counter + "'");
     if (counter != Padded(std::max(0, mines - flags), 3) || Game().Flags() != flags)
@@ -289,9 +287,9 @@ void TGameDriver::CheckCounter(int flags) const
 void TGameDriver::CheckClock() const
 {
     const TManualScheduler& clock = headless->clock;
-    const TTimer& timer = *Window().ClockTimer;
+    const TTimer& timer = Window().Clock();
     const int seconds = Game().Seconds();
-    if (SheetReader::NumberShown(Window().StatusPanel->Clock->Picture(), 0, 0, 4) != Padded(std::min(seconds, 9999), 4))
+    if (SheetReader::NumberShown(Window().Panel().Clock().Picture(), 0, 0, 4) != Padded(std::min(seconds, 9999), 4))
         Fail("the clock shows the seconds, up to 9999");
     // Until the first accepted press of a game no timer runs; once the
     // clock runs its timer does.
@@ -309,14 +307,14 @@ void TGameDriver::CheckLostGameStands(TAction action)
     const bool isLost = Game().State() == TGameState::Lost;
     const bool newGame = action == TAction::NewGame || action == TAction::Level;
     const TBoardView& board = *Window().Board();
-    const TImage& counter = *Window().StatusPanel->MineCounter;
+    const TImage& counter = Window().Panel().Counter();
     if (lost && !newGame) {
         // A lost game takes no input; the clock makes its one last step.
         if (!isLost || !(board.Picture() == boardAtLoss) || !(counter.Picture() == counterAtLoss) ||
             !SameCells(Game().Grid(), gridAtLoss))
             Fail("a lost game takes no input but a new game");
         const int seconds = Game().Seconds();
-        if (seconds > secondsAtLoss + 1 || (seconds > secondsAtLoss && headless->clock.Running(*Window().ClockTimer)))
+        if (seconds > secondsAtLoss + 1 || (seconds > secondsAtLoss && headless->clock.Running(Window().Clock())))
             Fail("the clock stops at its next step after a loss");
     }
     if (isLost && !lost) {

@@ -22,35 +22,35 @@ TAboutBox::TAboutBox(TComponent* owner) : TForm(owner)
     SetClientWidth(295);
     SetClientHeight(182);
 
-    InfoPanel = new TPanel(this);
-    InfoPanel->SetBounds(11, 8, 278, 134);
-    InfoPanel->BevelOuter = TBevelCut::bvLowered;
-    InfoPanel->BevelInner = TBevelCut::bvRaised;
-    InfoPanel->BevelWidth = 1;
-    InfoPanel->Color = Color;
-    InfoPanel->SetParent(this);
+    infoPanel = new TPanel(this);
+    infoPanel->SetBounds(11, 8, 278, 134);
+    infoPanel->BevelOuter = TBevelCut::bvLowered;
+    infoPanel->BevelInner = TBevelCut::bvRaised;
+    infoPanel->BevelWidth = 1;
+    infoPanel->Color = Color;
+    infoPanel->SetParent(this);
 
-    ProgramIcon = new TImage(this);
-    ProgramIcon->SetBounds(8, 8, 33, 33);
-    ProgramIcon->Picture() = ::ProgramIcon();
-    ProgramIcon->SetParent(InfoPanel);
+    icon = new TImage(this);
+    icon->SetBounds(8, 8, 33, 33);
+    icon->Picture() = ProgramIcon();
+    icon->SetParent(infoPanel);
 
-    ProductName = NewLabel(54, 14, 36, 13, "DreloO");
-    Version = NewLabel(54, 28, 48, 13, "wersja 1.0");
-    MakerLink = NewLabel(8, 58, 154, 13, CopyrightText());
-    TFont link = MakerLink->Font();
+    productName = NewLabel(54, 14, 36, 13, "DreloO");
+    version = NewLabel(54, 28, 48, 13, "wersja 1.0");
+    makerLink = NewLabel(8, 58, 154, 13, CopyrightText());
+    TFont link = makerLink->Font();
     link.Underline = true;
-    MakerLink->SetFont(link);
-    MakerLink->Cursor = TCursor::crHandPoint;
-    MakerLink->OnClick = [this](TObject* s) { MakerLinkClick(s); };
-    FreeUseNote = NewLabel(8, 85, 199, 13, "Program i kod do ogólnego  wykorzystania", true);
+    makerLink->SetFont(link);
+    makerLink->Cursor = TCursor::crHandPoint;
+    makerLink->OnClick = [this](TObject*) { MakerLinkClick(); };
+    freeUseNote = NewLabel(8, 85, 199, 13, "Program i kod do ogólnego  wykorzystania", true);
 
-    OKButton = new TButton(this);
-    OKButton->SetBounds(100, 147, 75, 25);
-    OKButton->Caption = "OK";
-    OKButton->Default = true;
-    OKButton->ModalResult = mrOk;
-    OKButton->SetParent(this);
+    okButton = new TButton(this);
+    okButton->SetBounds(100, 147, 75, 25);
+    okButton->Caption = "OK";
+    okButton->Default = true;
+    okButton->ModalResult = mrOk;
+    okButton->SetParent(this);
 }
 
 TAboutBox::~TAboutBox() = default;
@@ -61,11 +61,11 @@ TLabel* TAboutBox::NewLabel(int left, int top, int width, int height, std::strin
     label->SetBounds(left, top, width, height);
     label->SetWordWrap(wordWrap);
     label->SetCaption(std::move(caption));
-    label->SetParent(InfoPanel);
+    label->SetParent(infoPanel);
     return label;
 }
 
-void TAboutBox::MakerLinkClick(TObject*)
+void TAboutBox::MakerLinkClick()
 {
     Shell::Open(this, std::string(VersionInfo::MakerAddress));
 }

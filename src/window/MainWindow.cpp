@@ -4,7 +4,9 @@
 #include "resources/Sprites.h"
 #include "resources/VersionInfo.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -18,6 +20,17 @@ TGameButton GameButton(TMouseButton button)
     return TGameButton::Middle;
 }
 
+// The level items in the game menu, one a level, in the order of Levels.
+struct TLevelItem {
+    TLevelId level;
+    const char* caption;
+};
+constexpr std::array<TLevelItem, Levels.size()> LevelItems{{
+    {TLevelId::Beginner, "Początkujacy"},
+    {TLevelId::Intermediate, "Średniozaawansowany"},
+    {TLevelId::Expert, "Ekspert"},
+}};
+
 }  // namespace
 
 TMainWindow::TMainWindow(TComponent* owner) : TForm(owner)
@@ -27,49 +40,51 @@ TMainWindow::TMainWindow(TComponent* owner) : TForm(owner)
     Position = TPosition::poScreenCenter;
     Color = clBtnFace;
     Icon = ProgramIcon();
-    OnCreate = [this](TObject* s) { WindowCreate(s); };
-    OnClose = [this](TObject* s, TCloseAction& a) { WindowClose(s, a); };
+    OnCreate = [this](TObject*) { WindowCreate(); };
+    OnClose = [this](TObject*, TCloseAction&) { WindowClose(); };
+    BuildMenu();
 
-    MainMenu = new TMainMenu(this);
-    Menu = MainMenu;
-    GameMenu = NewMenuItem(&MainMenu->Items(), "Gra", 0, nullptr);
-    NewGameItem = NewMenuItem(GameMenu, "Nowa", 0, &TMainWindow::NewGameClick);
-    NewGameItem->ShortCut = VK_F2;
-    BeginnerItem = NewMenuItem(GameMenu, "Początkujacy", 1, &TMainWindow::BeginnerClick);
-    BeginnerItem->SetChecked(true);
-    IntermediateItem = NewMenuItem(GameMenu, "Średniozaawansowany", 1, &TMainWindow::IntermediateClick);
-    ExpertItem = NewMenuItem(GameMenu, "Ekspert", 1, &TMainWindow::ExpertClick);
-    QuitSeparator = NewMenuItem(GameMenu, "-", 1, nullptr);
-    QuitItem = NewMenuItem(GameMenu, "Koniec", 1, &TMainWindow::QuitClick);
-    AboutMenu = NewMenuItem(&MainMenu->Items(), "O programie", 0, nullptr);
-    AboutItem = NewMenuItem(AboutMenu, "Inormacje", 0, &TMainWindow::AboutClick);
-    MainMenu->AssignAccessKeys();
+    clockTimer = new TTimer(this);
+    clockTimer->SetInterval(1000);
+    clockTimer->OnTimer = [this](TObject*) { ClockTimerTick(); };
 
-    ClockTimer = new TTimer(this);
-    ClockTimer->SetInterval(1000);
-    ClockTimer->OnTimer = [this](TObject* s) { ClockTimerTick(s); };
-
-    DigitSheetImage = NewSheet(DigitSheet());
-    TileSheetImage = NewSheet(TileSheet());
-    FaceSheetImage = NewSheet(FaceSheet());
-    StatusPanel = new TStatusPanel(this, DigitSheetImage->Picture(), FaceSheetImage->Picture());
-    StatusPanel->SetParent(this);
+    digitSheet = NewSheet(DigitSheet());
+    tileSheet = NewSheet(TileSheet());
+    faceSheet = NewSheet(FaceSheet());
+    panel = new TStatusPanel(this, digitSheet->Picture(), faceSheet->Picture());
+    panel->SetParent(this);
 
     SetClientSize(LevelOf(TLevelId::Beginner).cols * CellSize, LevelOf(TLevelId::Beginner).rows * CellSize + PanelHeight);
 }
 
 TMainWindow::~TMainWindow() = default;
 
-TMenuItem* TMainWindow::NewMenuItem(TMenuItem* under, const char* caption, int groupIndex,
-                                    void (TMainWindow::*handler)(TObject*))
+void TMainWindow::BuildMenu()
+{
+    menuBar = new TMainMenu(this);
+    Menu = menuBar;
+    TMenuItem* gameMenu = NewMenuItem(menuBar->Items(), "Gra", 0, nullptr);
+    newGameItem = NewMenuItem(*gameMenu, "Nowa", 0, [this](TObject*) { NewGameClick(); });
+    newGameItem->ShortCut = VK_F2;
+    for (const TLevelItem& item : LevelItems)
+        levelItems[static_cast<std::size_t>(item.level)] =
+            NewMenuItem(*gameMenu, item.caption, 1, [this, level = item.level](TObject*) { LevelClick(level); });
+    levelItems[static_cast<std::size_t>(TLevelId::Beginner)]->SetChecked(true);
+    NewMenuItem(*gameMenu, "-", 1, nullptr);
+    quitItem = NewMenuItem(*gameMenu, "Koniec", 1, [this](TObject*) { Close(); });
+    TMenuItem* aboutMenu = NewMenuItem(menuBar->Items(), "O programie", 0, nullptr);
+    aboutItem = NewMenuItem(*aboutMenu, "Inormacje", 0, [this](TObject*) { AboutClick(); });
+    menuBar->AssignAccessKeys();
+}
+
+TMenuItem* TMainWindow::NewMenuItem(TMenuItem& under, const char* caption, int groupIndex,
+                                    TNotifyEvent onClick)
 {
     auto* item = new TMenuItem(this);
     item->Caption = caption;
     item->GroupIndex = groupIndex;
-    if (handler)
-        item->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
-    if (under)
-        under->Add(item);
+    item->OnClick = std::move(onClick);
+    under.Add(item);
     return item;
 }
 
@@ -83,11 +98,23 @@ TImage* TMainWindow::NewSheet(const TBitmap& sheet)
     return image;
 }
 
-void TMainWindow::WindowCreate(TObject*)
+void TMainWindow::ChooseNewGame() { newGameItem->Click(); }
+void TMainWindow::ChooseLevel(TLevelId level) { levelItems[static_cast<std::size_t>(level)]->Click(); }
+void TMainWindow::Quit() { quitItem->Click(); }
+void TMainWindow::ShowAbout() { aboutItem->Click(); }
+
+bool TMainWindow::Checked(TLevelId level) const
+{
+    return levelItems[static_cast<std::size_t>(level)]->Checked();
+}
+
+TBitmap& TMainWindow::TileSheetPicture() { return tileSheet->Picture(); }
+
+void TMainWindow::WindowCreate()
 {
     Rng::Randomize();
     FitToLevel();
-    board = new TBoardView(this, this, 0, PanelHeight, TileSheetImage->Picture(), clSilver);
+    board = new TBoardView(this, this, 0, PanelHeight, tileSheet->Picture(), clSilver);
     board->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, int x, int y) { BoardPressed(b, x, y); };
     board->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int x, int y) { BoardReleased(x, y); };
     game = std::make_unique<TGame>(Rng::Random);
@@ -95,13 +122,14 @@ void TMainWindow::WindowCreate(TObject*)
     game->NewGame(TLevelId::Beginner);
 }
 
-void TMainWindow::ChooseLevel(TLevelId level)
+void TMainWindow::LevelClick(TLevelId level)
 {
-    BeginnerItem->SetChecked(level == TLevelId::Beginner);
-    IntermediateItem->SetChecked(level == TLevelId::Intermediate);
-    ExpertItem->SetChecked(level == TLevelId::Expert);
+    for (std::size_t i = 0; i < levelItems.size(); ++i)
+        levelItems[i]->SetChecked(LevelAt(i) == level);
     StartNewGame(level);
 }
+
+void TMainWindow::NewGameClick() { StartNewGame(game ? game->LevelChosen() : TLevelId::Beginner); }
 
 void TMainWindow::StartNewGame(TLevelId level)
 {
@@ -125,29 +153,23 @@ bool TMainWindow::PlayLayout(const TGrid& layout)
     return true;
 }
 
-void TMainWindow::BeginnerClick(TObject*) { ChooseLevel(TLevelId::Beginner); }
-void TMainWindow::IntermediateClick(TObject*) { ChooseLevel(TLevelId::Intermediate); }
-void TMainWindow::ExpertClick(TObject*) { ChooseLevel(TLevelId::Expert); }
-void TMainWindow::NewGameClick(TObject*) { StartNewGame(game ? game->LevelChosen() : TLevelId::Beginner); }
-void TMainWindow::QuitClick(TObject*) { Close(); }
-
-void TMainWindow::AboutClick(TObject*)
+void TMainWindow::AboutClick()
 {
     // The dialog is modal; the clock goes on counting while it is shown.
     if (aboutBox)
         aboutBox->ShowModal();
 }
 
-void TMainWindow::WindowClose(TObject*, TCloseAction&)
+void TMainWindow::WindowClose()
 {
     // Every tick reads the game, so none may come once it is gone.
-    ClockTimer->SetEnabled(false);
+    clockTimer->SetEnabled(false);
     delete board;
     board = nullptr;
     game.reset();
 }
 
-void TMainWindow::ClockTimerTick(TObject*)
+void TMainWindow::ClockTimerTick()
 {
     if (game)
         game->Tick();
@@ -171,7 +193,7 @@ void TMainWindow::CellChanged(int col, int row, TCellLook look, int count)
     board->ShowCell(col, row, look, count);
 }
 
-void TMainWindow::CounterChanged(int minesLeft) { StatusPanel->ShowCounter(minesLeft); }
-void TMainWindow::ClockChanged(int seconds) { StatusPanel->ShowClock(seconds); }
-void TMainWindow::ClockSwitched(bool on) { ClockTimer->SetEnabled(on); }
-void TMainWindow::FaceChanged(TFace face) { StatusPanel->ShowFace(face); }
+void TMainWindow::CounterChanged(int minesLeft) { panel->ShowCounter(minesLeft); }
+void TMainWindow::ClockChanged(int seconds) { panel->ShowClock(seconds); }
+void TMainWindow::ClockSwitched(bool on) { clockTimer->SetEnabled(on); }
+void TMainWindow::FaceChanged(TFace face) { panel->ShowFace(face); }

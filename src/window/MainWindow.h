@@ -8,6 +8,7 @@
 #include "platform/Menu.h"
 #include "platform/Timer.h"
 
+#include <array>
 #include <memory>
 
 // The main window: the menu, the status panel, and the board below it. It
@@ -18,26 +19,31 @@ public:
     explicit TMainWindow(TComponent* owner);
     ~TMainWindow() override;
 
-    TMainMenu* MainMenu;
-    TMenuItem* GameMenu;          // "Gra"
-    TMenuItem* NewGameItem;       // "Nowa", F2
-    TMenuItem* BeginnerItem;      // "Początkujacy"
-    TMenuItem* IntermediateItem;  // "Średniozaawansowany"
-    TMenuItem* ExpertItem;        // "Ekspert"
-    TMenuItem* QuitSeparator;
-    TMenuItem* QuitItem;          // "Koniec"
-    TMenuItem* AboutMenu;         // "O programie"
-    TMenuItem* AboutItem;         // "Inormacje"
-    // The sheets that the pictures are copied from, hidden.
-    TImage* DigitSheetImage;
-    TImage* TileSheetImage;
-    TImage* FaceSheetImage;
-    TStatusPanel* StatusPanel;
-    TTimer* ClockTimer;
+    // The player's choices, each made by its menu item as a click makes it.
+    void ChooseNewGame();              // "Nowa"
+    void ChooseLevel(TLevelId level);  // "Początkujacy", "Średniozaawansowany", "Ekspert"
+    void Quit();                       // "Koniec"
+    void ShowAbout();                  // "Inormacje"
+
+    // What the window shows and holds, read by whoever drives it without a
+    // screen (tests, the fuzzer, the benchmarks).
+    const TMainMenu& MenuBar() const { return *menuBar; }
+    // Whether a level's item bears the check mark.
+    bool Checked(TLevelId level) const;
+    const TStatusPanel& Panel() const { return *panel; }
+    // The panel itself, to show a face of one's own and see whether the
+    // game paints over it.
+    TStatusPanel& Panel() { return *panel; }
+    const TTimer& Clock() const { return *clockTimer; }
+    // The clock's timer itself, for a run on a real timer that cannot wait
+    // whole seconds.
+    TTimer& Clock() { return *clockTimer; }
+    // The hidden tile sheet that the board copies its tiles from.
+    TBitmap& TileSheetPicture();
 
     // The game and the board's picture, from the window's creation until it
-    // closes; nullptr before and after.
-    TGame* Game() const { return game.get(); }
+    // closes; nullptr before and after. A new game goes through the window.
+    const TGame* Game() const { return game.get(); }
     TBoardView* Board() const { return board; }
 
     // The dialog that "Inormacje" shows.
@@ -47,24 +53,19 @@ public:
     // TGame::SetLayout) and shows its marks.
     bool PlayLayout(const TGrid& layout);
 
-    void WindowCreate(TObject* Sender);
-    void WindowClose(TObject* Sender, TCloseAction& Action);
-    void BeginnerClick(TObject* Sender);
-    void IntermediateClick(TObject* Sender);
-    void ExpertClick(TObject* Sender);
-    void NewGameClick(TObject* Sender);
-    void QuitClick(TObject* Sender);
-    void AboutClick(TObject* Sender);
-    void ClockTimerTick(TObject* Sender);
-
 private:
-    void ChooseLevel(TLevelId level);
+    void BuildMenu();
+    void WindowCreate();
+    void WindowClose();
+    void LevelClick(TLevelId level);
+    void NewGameClick();
+    void AboutClick();
+    void ClockTimerTick();
     void StartNewGame(TLevelId level);
     void FitToLevel();
     void BoardPressed(TMouseButton button, int x, int y);
     void BoardReleased(int x, int y);
-    TMenuItem* NewMenuItem(TMenuItem* under, const char* caption, int groupIndex,
-                           void (TMainWindow::*handler)(TObject*));
+    TMenuItem* NewMenuItem(TMenuItem& under, const char* caption, int groupIndex, TNotifyEvent onClick);
     TImage* NewSheet(const TBitmap& sheet);
 
     // What the game tells, shown.
@@ -75,6 +76,17 @@ private:
     void ClockSwitched(bool on) override;
     void FaceChanged(TFace face) override;
 
+    TMainMenu* menuBar = nullptr;
+    TMenuItem* newGameItem = nullptr;  // "Nowa", F2
+    std::array<TMenuItem*, Levels.size()> levelItems{};
+    TMenuItem* quitItem = nullptr;   // "Koniec"
+    TMenuItem* aboutItem = nullptr;  // "Inormacje"
+    // The sheets that the pictures are copied from, hidden.
+    TImage* digitSheet = nullptr;
+    TImage* tileSheet = nullptr;
+    TImage* faceSheet = nullptr;
+    TStatusPanel* panel = nullptr;
+    TTimer* clockTimer = nullptr;
     std::unique_ptr<TGame> game;
     TBoardView* board = nullptr;
     TForm* aboutBox = nullptr;

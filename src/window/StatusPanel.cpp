@@ -22,10 +22,10 @@ TStatusPanel::TStatusPanel(TComponent* owner, const TBitmap& digitSheet, const T
     BevelInner = TBevelCut::bvLowered;
     BevelWidth = 4;
     Color = clBtnFace;
-    MineCounter = NewPicture(10, CounterDigits * DigitWidth, DigitHeight);
+    counterImage = NewPicture(10, CounterDigits * DigitWidth, DigitHeight);
     // Four pixel columns wider than its digits, which are never drawn into.
-    Clock = NewPicture(0, 60, DigitHeight);
-    Face = NewPicture(0, FaceSize, FaceSize);
+    clockImage = NewPicture(0, 60, DigitHeight);
+    faceImage = NewPicture(0, FaceSize, FaceSize);
 }
 
 TImage* TStatusPanel::NewPicture(int left, int width, int height)
@@ -40,30 +40,30 @@ void TStatusPanel::Resized()
 {
     // The clock keeps to the right edge and the face near the middle as the
     // window takes each level's width.
-    if (!Face)
+    if (!faceImage)
         return;  // still being built
     const int w = ClientWidth();
-    Clock->SetLeft(w - Clock->Width() - 4);
-    Face->SetLeft((w - Face->Width()) / 2 - Face->Width() / 2);
+    clockImage->SetLeft(w - clockImage->Width() - 4);
+    faceImage->SetLeft((w - faceImage->Width()) / 2 - faceImage->Width() / 2);
     TPanel::Resized();
 }
 
 void TStatusPanel::ShowCounter(int minesLeft)
 {
-    DrawNumber(minesLeft, CounterDigits, MineCounter->Canvas());
-    MineCounter->Repaint();
+    DrawNumber(minesLeft, CounterDigits, counterImage->Canvas());
+    counterImage->Repaint();
 }
 
 void TStatusPanel::ShowClock(int seconds)
 {
-    DrawNumber(seconds, ClockDigits, Clock->Canvas());
-    Clock->Repaint();
+    DrawNumber(seconds, ClockDigits, clockImage->Canvas());
+    clockImage->Repaint();
 }
 
 void TStatusPanel::ShowFace(TFace face)
 {
-    Face->Canvas().CopyRect(0, 0, faces, TRect{FaceSize * face, 0, FaceSize, FaceSize});
-    Face->Repaint();
+    faceImage->Canvas().CopyRect(0, 0, faces, TRect{FaceSize * face, 0, FaceSize, FaceSize});
+    faceImage->Repaint();
 }
 
 void TStatusPanel::DrawNumber(int value, int places, TCanvas& canvas) const

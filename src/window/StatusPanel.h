@@ -20,13 +20,14 @@ class TStatusPanel : public TPanel {
 public:
     TStatusPanel(TComponent* owner, const TBitmap& digitSheet, const TBitmap& faceSheet);
 
-    TImage* MineCounter = nullptr;
-    TImage* Clock = nullptr;
-    TImage* Face = nullptr;
-
     void ShowCounter(int minesLeft);
     void ShowClock(int seconds);
     void ShowFace(TFace face);
+
+    // The pictures as they stand.
+    const TImage& Counter() const { return *counterImage; }
+    const TImage& Clock() const { return *clockImage; }
+    const TImage& Face() const { return *faceImage; }
 
     // Draws value with leading zeros to digits places from the digit sheet;
     // a longer number runs on to the right and is clipped by the picture.
@@ -40,4 +41,7 @@ private:
 
     const TBitmap& digits;
     const TBitmap& faces;
+    TImage* counterImage = nullptr;
+    TImage* clockImage = nullptr;
+    TImage* faceImage = nullptr;
 };

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,13 +76,13 @@ TEST_F(AboutBoxPictureTest, LabelsStandAtTheirPlacesSizedToTheirTextOnOneLine)
         int left, top;   // on the panel
         int boxWidth;    // the designed width the text must fit
     };
-    const TCase cases[] = {{box->ProductName, 54, 14, 36},
-                           {box->Version, 54, 28, 48},
-                           {box->MakerLink, 8, 58, 278 - 8 - 2},
-                           {box->FreeUseNote, 8, 85, 199}};
+    const TCase cases[] = {{&box->ProductName(), 54, 14, 36},
+                           {&box->Version(), 54, 28, 48},
+                           {&box->MakerLink(), 8, 58, 278 - 8 - 2},
+                           {&box->FreeUseNote(), 8, 85, 199}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.label->Caption());
-        EXPECT_EQ(c.label->Parent(), box->InfoPanel);
+        EXPECT_EQ(c.label->Parent(), &box->InfoPanel());
         EXPECT_EQ(c.label->ClientRectOnForm().left, PanelLeft + c.left);
         EXPECT_EQ(c.label->ClientRectOnForm().top, PanelTop + c.top);
         EXPECT_EQ(c.label->Height(), SystemFont::Height) << "one line";
@@ -89,11 +90,11 @@ TEST_F(AboutBoxPictureTest, LabelsStandAtTheirPlacesSizedToTheirTextOnOneLine)
         EXPECT_LE(SystemFont::TextWidth(c.label->Caption(), false), c.boxWidth);
     }
     // Labels that do not wrap take their text's width; the comment keeps its box.
-    for (const TLabel* l : {box->ProductName, box->Version, box->MakerLink})
+    for (const TLabel* l : {&box->ProductName(), &box->Version(), &box->MakerLink()})
         EXPECT_EQ(l->Width(), SystemFont::TextWidth(l->Caption(), false)) << l->Caption();
-    EXPECT_EQ(box->FreeUseNote->Width(), 199);
-    EXPECT_EQ(box->FreeUseNote->Caption(), "Program i kod do ogólnego  wykorzystania");
-    EXPECT_EQ(box->MakerLink->Caption(), std::string(VersionInfo::MakerAddress) + "  " +
+    EXPECT_EQ(box->FreeUseNote().Width(), 199);
+    EXPECT_EQ(box->FreeUseNote().Caption(), "Program i kod do ogólnego  wykorzystania");
+    EXPECT_EQ(box->MakerLink().Caption(), std::string(VersionInfo::MakerAddress) + "  " +
                                              std::string(VersionInfo::ReleaseDate));
 }
 
@@ -103,12 +104,19 @@ TEST_F(AboutBoxPictureTest, LabelsStandAtTheirPlacesSizedToTheirTextOnOneLine)
 TEST_F(AboutBoxPictureTest, ThePictureShowsTheTextsInTheFontAndTheLinkAloneUnderlined)
 {
     const TBitmap shown = box->ClientPicture();
-    const std::vector<TLabel*> labels{box->ProductName, box->Version, box->MakerLink, box->FreeUseNote};
-    for (TLabel* l : labels)
-        l->SetVisible(false);
+    const std::vector<const TLabel*> labels{&box->ProductName(), &box->Version(), &box->MakerLink(),
+                                            &box->FreeUseNote()};
+    // The labels taken out of the picture, as the panel's controls they are.
+    std::size_t hidden = 0;
+    for (TControl* c : box->InfoPanel().Controls())
+        if (std::find(labels.begin(), labels.end(), dynamic_cast<const TLabel*>(c)) != labels.end()) {
+            c->SetVisible(false);
+            ++hidden;
+        }
+    ASSERT_EQ(hidden, labels.size());
     TBitmap expected = box->ClientPicture();
     for (const TLabel* l : labels)
-        PaintExpected(expected, *l, l == box->MakerLink);
+        PaintExpected(expected, *l, l == &box->MakerLink());
     EXPECT_EQ(shown.Width(), 295);
     EXPECT_EQ(shown.Height(), 182);
     int differing = 0;
@@ -135,7 +143,7 @@ TEST_F(AboutBoxPictureTest, ThePanelHasOnePixelBevelsAndTheIconAtItsOwnSize)
 
 TEST_F(AboutBoxPictureTest, TheLinkAloneAsksForThePointingHand)
 {
-    const TRect link = box->MakerLink->ClientRectOnForm();
+    const TRect link = box->MakerLink().ClientRectOnForm();
     struct TCase {
         int x, y;
         TCursor cursor;
@@ -144,8 +152,8 @@ TEST_F(AboutBoxPictureTest, TheLinkAloneAsksForThePointingHand)
                            {link.Right() - 1, link.Bottom() - 1, TCursor::crHandPoint},
                            {link.Right(), link.top + 5, TCursor::crDefault},
                            {link.left + 5, link.top - 1, TCursor::crDefault},
-                           {Inside(*box->FreeUseNote).x, Inside(*box->FreeUseNote).y, TCursor::crDefault},
-                           {Inside(*box->ProductName).x, Inside(*box->ProductName).y, TCursor::crDefault},
+                           {Inside(box->FreeUseNote()).x, Inside(box->FreeUseNote()).y, TCursor::crDefault},
+                           {Inside(box->ProductName()).x, Inside(box->ProductName()).y, TCursor::crDefault},
                            {2, 2, TCursor::crDefault}};
     for (const TCase& c : cases)
         EXPECT_EQ(box->CursorAt(c.x, c.y), c.cursor) << c.x << "," << c.y;
@@ -153,8 +161,8 @@ TEST_F(AboutBoxPictureTest, TheLinkAloneAsksForThePointingHand)
 
 TEST_F(AboutBoxPictureTest, ALeftPressAndReleaseOnTheLinkOpensTheMakersPage)
 {
-    const TPoint link = Inside(*box->MakerLink);
-    const TPoint beside = Inside(*box->FreeUseNote);
+    const TPoint link = Inside(box->MakerLink());
+    const TPoint beside = Inside(box->FreeUseNote());
     struct TCase {
         const char* what;
         TMouseButton button;
@@ -184,8 +192,8 @@ TEST_F(AboutBoxPictureTest, ALeftPressAndReleaseOnTheLinkOpensTheMakersPage)
 // next press holds for the control under it.
 TEST_F(AboutBoxPictureTest, AHoldEndsAtItsReleaseOrAtTheNextPress)
 {
-    const TPoint link = Inside(*box->MakerLink);
-    const TPoint beside = Inside(*box->FreeUseNote);
+    const TPoint link = Inside(box->MakerLink());
+    const TPoint beside = Inside(box->FreeUseNote());
     enum TStep { Press, Release };
     struct TCase {
         const char* what;

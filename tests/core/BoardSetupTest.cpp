@@ -22,7 +22,7 @@ TEST_P(BoardSetupTest, SetLevelCoversEveryCellAndStartsAFreshGame)
     ASSERT_EQ(Game().State(), TGameState::Lost);
     ASSERT_EQ(Face(), FaceSad);
 
-    Game().NewGame(level);
+    ChooseLevel(level);
 
     EXPECT_EQ(Board().Picture().Width(), l.cols * 16);
     EXPECT_EQ(Board().Picture().Height(), l.rows * 16);
@@ -44,7 +44,7 @@ TEST_P(BoardSetupTest, MinesFallOnlyOnVisibleCellsExactlyAsManyAsTheLevelHas)
     const TLevel& l = LevelOf(level);
     for (std::uint32_t seed : {1u, 2u, 12345u}) {
         Rng::SetSeed(seed);
-        Game().NewGame(level);
+        ChooseLevel(level);
         ASSERT_EQ(Game().Grid().Cols(), l.cols);
         ASSERT_EQ(Game().Grid().Rows(), l.rows);
         int mines = 0;
@@ -76,7 +76,7 @@ TEST_F(BoardSetupTest, MinesAreDrawnColumnThenRowAndRepeatedDrawsAreRedrawn)
         EXPECT_EQ(range, 10);
         return draws.at(next++);
     });
-    Game().NewGame(TLevelId::Beginner);
+    Window().ChooseNewGame();
     EXPECT_EQ(next, draws.size());
     const std::set<std::pair<int, int>> expected = {{3, 4}, {0, 0}, {9, 9}, {1, 2}, {2, 1},
                                                      {5, 5}, {6, 6}, {7, 7}, {8, 8}, {0, 9}};
@@ -145,7 +145,7 @@ TEST_F(BoardSetupTest, ACountIsWrittenInItsColourAndAnEmptyCellLeavesTheColour)
 TEST_F(BoardSetupTest, TheBoardKeepsItsOwnCopyOfTheTileSheet)
 {
     EXPECT_EQ(Board().Tiles(), TileSheet());
-    Window().TileSheetImage->Picture().FillRect(TRect{0, 0, 16, 16}, clRed);
-    Game().NewGame(TLevelId::Beginner);
+    Window().TileSheetPicture().FillRect(TRect{0, 0, 16, 16}, clRed);
+    Window().ChooseNewGame();
     EXPECT_EQ(Tile(0, 0), tileCovered);
 }

@@ -3,7 +3,6 @@
 namespace {
 
 struct LevelCase {
-    void (TMainWindow::*handler)(TObject*);
     TLevelId level;
     int clientWidth;
     int clientHeight;
@@ -11,11 +10,11 @@ struct LevelCase {
 };
 
 const LevelCase levelCases[] = {
-    {&TMainWindow::ExpertClick, TLevelId::Expert, 480, 307, "099"},
-    {&TMainWindow::IntermediateClick, TLevelId::Intermediate, 256, 307, "040"},
-    {&TMainWindow::BeginnerClick, TLevelId::Beginner, 160, 211, "010"},
-    {&TMainWindow::ExpertClick, TLevelId::Expert, 480, 307, "099"},  // from the beginner's straight to the expert's
-    {&TMainWindow::ExpertClick, TLevelId::Expert, 480, 307, "099"},  // the level already chosen
+    {TLevelId::Expert, 480, 307, "099"},
+    {TLevelId::Intermediate, 256, 307, "040"},
+    {TLevelId::Beginner, 160, 211, "010"},
+    {TLevelId::Expert, 480, 307, "099"},  // from the beginner's straight to the expert's
+    {TLevelId::Expert, 480, 307, "099"},  // the level already chosen
 };
 
 }  // namespace
@@ -42,11 +41,11 @@ TEST_F(MainWindowTest, StartUpLeavesTheBeginnerGameReady)
     EXPECT_EQ(Board().Left(), 0);
     EXPECT_EQ(Board().Owner(), &Window());
     EXPECT_EQ(Board().Parent(), &Window());
-    EXPECT_TRUE(Window().BeginnerItem->Checked());
-    EXPECT_FALSE(Window().IntermediateItem->Checked());
-    EXPECT_FALSE(Window().ExpertItem->Checked());
+    EXPECT_TRUE(Window().Checked(TLevelId::Beginner));
+    EXPECT_FALSE(Window().Checked(TLevelId::Intermediate));
+    EXPECT_FALSE(Window().Checked(TLevelId::Expert));
     EXPECT_EQ(Game().State(), TGameState::Playing);
-    EXPECT_FALSE(Window().ClockTimer->Enabled());
+    EXPECT_FALSE(Window().Clock().Enabled());
     EXPECT_EQ(Window().Caption.rfind(".:DreloT:.  ", 0), 0u);
 }
 
@@ -54,11 +53,11 @@ TEST_F(MainWindowTest, EachLevelItemChecksItselfAloneAndSizesTheWindow)
 {
     for (const LevelCase& c : levelCases) {
         LoseTheGame();  // a lost game takes clicks again after a new one
-        (Window().*c.handler)(nullptr);
+        Window().ChooseLevel(c.level);
         EXPECT_EQ(Game().LevelChosen(), c.level);
-        EXPECT_EQ(Window().BeginnerItem->Checked(), c.level == TLevelId::Beginner);
-        EXPECT_EQ(Window().IntermediateItem->Checked(), c.level == TLevelId::Intermediate);
-        EXPECT_EQ(Window().ExpertItem->Checked(), c.level == TLevelId::Expert);
+        EXPECT_EQ(Window().Checked(TLevelId::Beginner), c.level == TLevelId::Beginner);
+        EXPECT_EQ(Window().Checked(TLevelId::Intermediate), c.level == TLevelId::Intermediate);
+        EXPECT_EQ(Window().Checked(TLevelId::Expert), c.level == TLevelId::Expert);
         EXPECT_EQ(Window().ClientWidth(), c.clientWidth);
         EXPECT_EQ(Window().ClientHeight(), c.clientHeight);
         EXPECT_EQ(Board().Picture().Width(), c.clientWidth);
@@ -71,7 +70,7 @@ TEST_F(MainWindowTest, EachLevelItemChecksItselfAloneAndSizesTheWindow)
 
 TEST_F(MainWindowTest, NewGameKeepsTheLevelAndItsCheckMark)
 {
-    Window().IntermediateClick(nullptr);
+    Window().ChooseLevel(TLevelId::Intermediate);
     SetMines(TLevelId::Intermediate, {{5, 5}});
     PressAt(TMouseButton::mbLeft, 0, 0);
     ASSERT_EQ(Game().Grid()[0][0].opened, 1);
@@ -79,10 +78,10 @@ TEST_F(MainWindowTest, NewGameKeepsTheLevelAndItsCheckMark)
     ReleaseAt(TMouseButton::mbLeft, 5, 5);
     ASSERT_EQ(Game().State(), TGameState::Lost);
     ASSERT_EQ(Face(), FaceSad);
-    Window().NewGameItem->Click();
+    Window().ChooseNewGame();
     EXPECT_EQ(Game().LevelChosen(), TLevelId::Intermediate);
-    EXPECT_TRUE(Window().IntermediateItem->Checked());
-    EXPECT_FALSE(Window().BeginnerItem->Checked());
+    EXPECT_TRUE(Window().Checked(TLevelId::Intermediate));
+    EXPECT_FALSE(Window().Checked(TLevelId::Beginner));
     EXPECT_EQ(Game().State(), TGameState::Playing);
     EXPECT_EQ(Game().Grid()[0][0].opened, 0);
     EXPECT_EQ(Face(), FaceSmile);
@@ -96,16 +95,22 @@ TEST_F(MainWindowTest, TheMenuHasItsCaptionsAccessKeysAndShortcut)
         const char* caption;
         char accessKey;  // 0 for none
     };
+    const std::vector<TMenuItem*>& bar = Window().MenuBar().Items().Items();
+    ASSERT_EQ(bar.size(), 2u);
+    const std::vector<TMenuItem*>& game = bar[0]->Items();
+    const std::vector<TMenuItem*>& about = bar[1]->Items();
+    ASSERT_EQ(game.size(), 6u);
+    ASSERT_EQ(about.size(), 1u);
     const Item items[] = {
-        {Window().GameMenu, "Gra", 'G'},
-        {Window().NewGameItem, "Nowa", 'N'},
-        {Window().BeginnerItem, "Początkujacy", 'P'},
-        {Window().IntermediateItem, "Średniozaawansowany", 'r'},
-        {Window().ExpertItem, "Ekspert", 'E'},
-        {Window().QuitSeparator, "-", 0},
-        {Window().QuitItem, "Koniec", 'K'},
-        {Window().AboutMenu, "O programie", 'O'},
-        {Window().AboutItem, "Inormacje", 'I'},
+        {bar[0], "Gra", 'G'},
+        {game[0], "Nowa", 'N'},
+        {game[1], "Początkujacy", 'P'},
+        {game[2], "Średniozaawansowany", 'r'},
+        {game[3], "Ekspert", 'E'},
+        {game[4], "-", 0},
+        {game[5], "Koniec", 'K'},
+        {bar[1], "O programie", 'O'},
+        {about[0], "Inormacje", 'I'},
     };
     for (const Item& i : items) {
         EXPECT_EQ(i.item->Caption, i.caption);
@@ -117,19 +122,12 @@ TEST_F(MainWindowTest, TheMenuHasItsCaptionsAccessKeysAndShortcut)
             EXPECT_EQ(i.item->Caption[static_cast<std::size_t>(at)], i.accessKey) << i.caption;
         }
     }
-    const std::vector<TMenuItem*> bar = Window().MainMenu->Items().Items();
-    ASSERT_EQ(bar.size(), 2u);
-    EXPECT_EQ(bar[0], Window().GameMenu);
-    EXPECT_EQ(bar[1], Window().AboutMenu);
-    const std::vector<TMenuItem*> game = {Window().NewGameItem, Window().BeginnerItem, Window().IntermediateItem,
-                                          Window().ExpertItem,  Window().QuitSeparator, Window().QuitItem};
-    EXPECT_EQ(Window().GameMenu->Items(), game);
-    EXPECT_EQ(Window().NewGameItem->ShortCut, VK_F2);
+    EXPECT_EQ(game[0]->ShortCut, VK_F2);
 }
 
 TEST_F(MainWindowTest, KoniecClosesTheWindowFreesTheBoardAndEndsTheProgram)
 {
-    Window().QuitItem->Click();
+    Window().Quit();
     EXPECT_EQ(Window().Board(), nullptr);
     EXPECT_EQ(Window().Game(), nullptr);
     EXPECT_TRUE(Application->Terminated());
@@ -142,9 +140,9 @@ TEST_F(MainWindowTest, KoniecClosesTheWindowFreesTheBoardAndEndsTheProgram)
 TEST_F(MainWindowTest, NoTickComesOnceKoniecHasFreedTheBoard)
 {
     PressAt(TMouseButton::mbRight, 0, 0);
-    ASSERT_TRUE(Window().ClockTimer->Enabled());
-    Window().QuitItem->Click();
-    EXPECT_FALSE(Window().ClockTimer->Enabled());
-    EXPECT_FALSE(clock.Running(*Window().ClockTimer));
+    ASSERT_TRUE(Window().Clock().Enabled());
+    Window().Quit();
+    EXPECT_FALSE(Window().Clock().Enabled());
+    EXPECT_FALSE(clock.Running(Window().Clock()));
     clock.Idle(1000);
 }

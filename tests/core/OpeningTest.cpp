@@ -148,14 +148,14 @@ TEST_F(OpeningTest, ALostBoardTakesNoPressAndShowsTheSadFaceOnEveryRelease)
     SetBoard(TLevelId::Beginner, {"*F........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 0, 0);
     clock.Idle(1000);
-    ASSERT_FALSE(Window().ClockTimer->Enabled());
+    ASSERT_FALSE(Window().Clock().Enabled());
     const Map lost = Shown();
     const std::string clockShown = ClockShown();
     for (TMouseButton b : {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle})
         for (auto [col, row] : {std::pair{5, 5}, std::pair{1, 0}, std::pair{0, 0}}) {
             PressAt(b, col, row);
             EXPECT_EQ(Shown(), lost);
-            EXPECT_FALSE(Window().ClockTimer->Enabled());
+            EXPECT_FALSE(Window().Clock().Enabled());
             EXPECT_FALSE(Game().ClockRunning());
             ReleaseAt(b, col, row);
             EXPECT_EQ(Face(), FaceSad);
@@ -164,7 +164,7 @@ TEST_F(OpeningTest, ALostBoardTakesNoPressAndShowsTheSadFaceOnEveryRelease)
     EXPECT_EQ(ClockShown(), clockShown);
 
     // A new game takes clicks again.
-    Window().NewGameItem->Click();
+    Window().ChooseNewGame();
     ASSERT_TRUE(Window().PlayLayout(TGrid(10, 10)));
     PressAt(TMouseButton::mbLeft, 5, 5);
     EXPECT_EQ(Game().Grid()[5][5].opened, 1);
@@ -210,7 +210,7 @@ TEST_F(OpeningTest, TheFirstPressStartsTheClockAndALossStopsItAfterItsNextStep)
 {
     SetBoard(TLevelId::Beginner, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
     PressAt(TMouseButton::mbLeft, 0, 0);  // the very first press finds a mine
-    EXPECT_TRUE(Window().ClockTimer->Enabled());
+    EXPECT_TRUE(Window().Clock().Enabled());
     ExpectClockAfterIdle({{999, "0000"}, {1, "0001"}});
     ExpectClockStoppedAt("0001");
 }
@@ -230,12 +230,12 @@ TEST_F(OpeningTest, ALossInARunningGameTakesTheClocksOneLastStepOnItsNextTick)
     EXPECT_EQ(ClockShown(), "0002");
     clock.Idle(1);
     EXPECT_EQ(ClockShown(), "0003") << "no last step at 3000 ms";
-    EXPECT_FALSE(Window().ClockTimer->Enabled());
+    EXPECT_FALSE(Window().Clock().Enabled());
     // Presses on the lost board neither count nor wake the clock.
     PressAt(TMouseButton::mbRight, 5, 5);
     clock.Idle(10'000);
     EXPECT_EQ(ClockShown(), "0003");
-    EXPECT_FALSE(Window().ClockTimer->Enabled());
+    EXPECT_FALSE(Window().Clock().Enabled());
 }
 
 TEST_F(OpeningTest, EveryAcceptedPressStartsTheClock)
@@ -243,11 +243,11 @@ TEST_F(OpeningTest, EveryAcceptedPressStartsTheClock)
     for (TMouseButton b : {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle}) {
         SetBoard(TLevelId::Beginner, {"F.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
         PressAt(b, 0, 0);
-        EXPECT_TRUE(Window().ClockTimer->Enabled());
+        EXPECT_TRUE(Window().Clock().Enabled());
         EXPECT_TRUE(Game().ClockRunning());
         clock.Idle(1000);
         EXPECT_EQ(ClockShown(), "0001");
-        Window().NewGameItem->Click();
+        Window().ChooseNewGame();
     }
 }
 

@@ -21,12 +21,12 @@ TEST_F(StatusPanelTest, StartUpShowsTheBeginnerCountersAndTheSmile)
     EXPECT_EQ(Counter(), "010");
     EXPECT_EQ(ClockShown(), "0000");
     EXPECT_EQ(Face(), FaceSmile);
-    EXPECT_EQ(Panel().MineCounter->Picture().Width(), 42);
-    EXPECT_EQ(Panel().Clock->Picture().Width(), 60);
+    EXPECT_EQ(Panel().Counter().Picture().Width(), 42);
+    EXPECT_EQ(Panel().Clock().Picture().Width(), 60);
     // The clock's right four pixel columns are never drawn into.
     for (int y = 0; y < 19; ++y)
         for (int x = 56; x < 60; ++x)
-            ASSERT_EQ(Panel().Clock->Picture().Pixel(x, y), clWhite);
+            ASSERT_EQ(Panel().Clock().Picture().Pixel(x, y), clWhite);
 }
 
 TEST_F(StatusPanelTest, DrawNumberPadsWithZerosAndLetsLongNumbersRunOn)
@@ -70,7 +70,7 @@ TEST_F(StatusPanelTest, SwitchingOnARunningTimerKeepsItsPeriod)
 {
     StartClock();
     clock.Idle(600);
-    Window().ClockTimer->SetEnabled(true);  // a second press
+    Window().Clock().SetEnabled(true);  // a second press
     clock.Idle(400);
     EXPECT_EQ(ClockShown(), "0001");
 }
@@ -88,7 +88,7 @@ TEST_F(StatusPanelTest, ANewGameStopsTheClockAtOnce)
 {
     StartClock();
     clock.Idle(2500);
-    Window().NewGameClick(nullptr);
+    Window().ChooseNewGame();
     EXPECT_EQ(ClockShown(), "0000");
     ExpectClockStoppedAt("0000");
 
@@ -104,22 +104,22 @@ TEST_F(StatusPanelTest, TheClockStopsAtItsLargestNumberAndTicksNoMore)
     RunClockTo(9997);
     clock.Idle(1000);
     EXPECT_EQ(ClockShown(), "9998");
-    EXPECT_TRUE(clock.Running(*Window().ClockTimer));
+    EXPECT_TRUE(clock.Running(Window().Clock()));
     clock.Idle(1000);
     EXPECT_EQ(ClockShown(), "9999");
-    EXPECT_FALSE(clock.Running(*Window().ClockTimer));
+    EXPECT_FALSE(clock.Running(Window().Clock()));
     EXPECT_TRUE(Game().ClockRunning());  // the game goes on; only the clock holds
 
     // A press wakes it for one tick, which draws 9999 again and stops it.
     PressAt(TMouseButton::mbRight, 3, 3);
-    ASSERT_TRUE(clock.Running(*Window().ClockTimer));
+    ASSERT_TRUE(clock.Running(Window().Clock()));
     clock.Idle(1000);
     EXPECT_EQ(ClockShown(), "9999");
-    EXPECT_FALSE(clock.Running(*Window().ClockTimer));
+    EXPECT_FALSE(clock.Running(Window().Clock()));
     EXPECT_EQ(Game().Seconds(), 9999);
     for (int y = 0; y < 19; ++y)
         for (int x = 56; x < 60; ++x)
-            ASSERT_EQ(Panel().Clock->Picture().Pixel(x, y), clWhite);
+            ASSERT_EQ(Panel().Clock().Picture().Pixel(x, y), clWhite);
 }
 
 // A loss just before 9999 still takes its one last step, to 9999.
@@ -131,7 +131,7 @@ TEST_F(StatusPanelTest, ALossAt9998StopsTheClockAt9999)
     ASSERT_EQ(Game().State(), TGameState::Lost);
     clock.Idle(1000);
     EXPECT_EQ(ClockShown(), "9999");
-    EXPECT_FALSE(clock.Running(*Window().ClockTimer));
+    EXPECT_FALSE(clock.Running(Window().Clock()));
     clock.Idle(3000);
     EXPECT_EQ(ClockShown(), "9999");
 }
@@ -139,18 +139,18 @@ TEST_F(StatusPanelTest, ALossAt9998StopsTheClockAt9999)
 TEST_F(StatusPanelTest, TheClockAndTheFaceFollowTheWidthOfEachLevel)
 {
     struct Case {
-        void (TMainWindow::*choose)(TObject*);
+        TLevelId level;
         int width, clockLeft, faceLeft;
     };
-    const Case cases[] = {{&TMainWindow::ExpertClick, 480, 416, 223},
-                          {&TMainWindow::IntermediateClick, 256, 192, 111},
-                          {&TMainWindow::BeginnerClick, 160, 96, 63}};
+    const Case cases[] = {{TLevelId::Expert, 480, 416, 223},
+                          {TLevelId::Intermediate, 256, 192, 111},
+                          {TLevelId::Beginner, 160, 96, 63}};
     for (const Case& c : cases) {
-        (Window().*c.choose)(nullptr);
+        Window().ChooseLevel(c.level);
         EXPECT_EQ(Panel().Width(), c.width);
-        EXPECT_EQ(Panel().Clock->Left(), c.clockLeft);
-        EXPECT_EQ(Panel().Face->Left(), c.faceLeft);
-        EXPECT_EQ(Panel().MineCounter->Left(), 10);
+        EXPECT_EQ(Panel().Clock().Left(), c.clockLeft);
+        EXPECT_EQ(Panel().Face().Left(), c.faceLeft);
+        EXPECT_EQ(Panel().Counter().Left(), 10);
     }
 }
 
@@ -176,8 +176,8 @@ TEST_F(StatusPanelTest, ThePanelShowsItsTwoBevelsAndItsPictures)
     for (const Probe& p : probes)
         EXPECT_EQ(client.Pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
 
-    EXPECT_EQ(client.Copy(TRect{10, 16, 42, 19}), Panel().MineCounter->Picture());
-    EXPECT_EQ(client.Copy(TRect{96, 16, 60, 19}), Panel().Clock->Picture());
+    EXPECT_EQ(client.Copy(TRect{10, 16, 42, 19}), Panel().Counter().Picture());
+    EXPECT_EQ(client.Copy(TRect{96, 16, 60, 19}), Panel().Clock().Picture());
     EXPECT_EQ(client.Copy(TRect{63, 16, 17, 17}), FaceSheet().Copy(TRect{FaceSmile * FaceSize, 0, 17, 17}));
     EXPECT_EQ(client.Copy(TRect{0, h, 160, 160}), Board().Picture());
 }

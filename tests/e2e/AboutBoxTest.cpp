@@ -53,10 +53,10 @@ TEST(AboutBox, StaysOpenThroughItsLinkAndEscapeAndClosesWithEnter)
     // line: everything but the native OK button is the core's picture.
     const TAboutBox drawn(nullptr);
     EXPECT_TRUE(waitUntil([&] {
-        return sameBut(x.grab(box.area), drawn.ClientPicture(), drawn.OKButton->ClientRectOnForm());
+        return sameBut(x.grab(box.area), drawn.ClientPicture(), drawn.OKButton().ClientRectOnForm());
     })) << "the dialog does not show the about box's picture";
 
-    const TRect link = drawn.MakerLink->ClientRectOnForm();
+    const TRect link = drawn.MakerLink().ClientRectOnForm();
     const int linkX = box.area.left + link.left + 30;
     const int linkY = box.area.top + link.top + 6;
     x.click(LeftButton, linkX, linkY);

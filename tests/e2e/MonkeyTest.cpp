@@ -411,8 +411,8 @@ private:
     void aboutBox(const XServer::TopLevel& box)
     {
         const TAboutBox drawn(nullptr);
-        const TRect link = drawn.MakerLink->ClientRectOnForm();
-        const TRect ok = drawn.OKButton->ClientRectOnForm();
+        const TRect link = drawn.MakerLink().ClientRectOnForm();
+        const TRect ok = drawn.OKButton().ClientRectOnForm();
         switch (pick(0, 5)) {
         case 0: x.type({XK_Return}); did("about box: Enter"); break;
         case 1: x.type({XK_Escape}); did("about box: Escape"); break;
@@ -523,7 +523,7 @@ private:
         const std::vector<XServer::TopLevel> boxes = game->windowsTitled("O programie...");
         if (!boxes.empty()) {
             const TAboutBox drawn(nullptr);
-            const TRect ok = drawn.OKButton->ClientRectOnForm();
+            const TRect ok = drawn.OKButton().ClientRectOnForm();
             x.click(LeftButton, boxes.front().area.left + ok.left + ok.width / 2,
                     boxes.front().area.top + ok.top + ok.height / 2);
             did("about box: OK");

@@ -43,7 +43,7 @@ protected:
         });
         TModalResult result = mrNone;
         if (fromMenu)
-            mainWindow->AboutItem->Click();
+            mainWindow->ShowAbout();
         else
             result = aboutBox->ShowModal();
         EXPECT_FALSE(rescued) << "the dialog did not close";
@@ -136,9 +136,9 @@ TEST_F(AboutBoxTest, TheLinkAloneShowsThePointingHand)
 {
     Qt::CursorShape overLink = Qt::BlankCursor, beside = Qt::BlankCursor;
     showWhile([&] {
-        QTest::mouseMove(&dialogView(), inside(*aboutBox->MakerLink));
+        QTest::mouseMove(&dialogView(), inside(aboutBox->MakerLink()));
         overLink = dialogView().cursor().shape();
-        QTest::mouseMove(&dialogView(), inside(*aboutBox->FreeUseNote));
+        QTest::mouseMove(&dialogView(), inside(aboutBox->FreeUseNote()));
         beside = dialogView().cursor().shape();
         dialog().close();
     });
@@ -157,13 +157,13 @@ TEST_F(AboutBoxTest, TheLinkOpensTheMakersPageAndTheDialogStaysOpen)
     bool openAfterClick = false;
     std::size_t afterPressBeside = 0;
     showWhile([&] {
-        const QPoint link = inside(*aboutBox->MakerLink);
+        const QPoint link = inside(aboutBox->MakerLink());
         QTest::mousePress(&dialogView(), Qt::LeftButton, {}, link);
         QTest::mouseRelease(&dialogView(), Qt::LeftButton, {}, link);
         openAfterClick = dialog().isVisible();
         // The link's release ended its hold: a press beside it and a release
         // on it are no click.
-        QTest::mousePress(&dialogView(), Qt::LeftButton, {}, inside(*aboutBox->FreeUseNote));
+        QTest::mousePress(&dialogView(), Qt::LeftButton, {}, inside(aboutBox->FreeUseNote()));
         QTest::mouseRelease(&dialogView(), Qt::LeftButton, {}, link);
         afterPressBeside = opened.size();
         dialog().close();
@@ -196,9 +196,9 @@ TEST_F(AboutBoxTest, OpensCentredFirstAndWhereItWasLeftAfterwards)
 TEST_F(AboutBoxTest, TheClockKeepsCountingWhileTheDialogIsShown)
 {
     // A short period so that the real timer ticks within the test.
-    mainWindow->ClockTimer->SetInterval(20);
+    mainWindow->Clock().SetInterval(20);
     mainWindow->Board()->OnMouseDown(mainWindow->Board(), TMouseButton::mbMiddle, 0, 5, -20);  // starts the clock
-    ASSERT_TRUE(mainWindow->ClockTimer->Enabled());
+    ASSERT_TRUE(mainWindow->Clock().Enabled());
     bool counted = false;
     showWhile(
         [&] {
@@ -207,5 +207,5 @@ TEST_F(AboutBoxTest, TheClockKeepsCountingWhileTheDialogIsShown)
         },
         true);
     EXPECT_TRUE(counted);
-    mainWindow->ClockTimer->SetEnabled(false);
+    mainWindow->Clock().SetEnabled(false);
 }

@@ -4,6 +4,7 @@
 #include "qt/ClientView.h"
 #include "qt/FormWindow.h"
 #include "qt/QtHost.h"
+#include "resources/Sprites.h"
 #include "window/AboutBox.h"
 #include "window/MainWindow.h"
 #include "window/Program.h"
@@ -43,9 +44,9 @@ protected:
     // The face shown, or -1.
     int ShownFace() const
     {
-        const TBitmap shown = mainWindow->StatusPanel->Face->Picture().Copy(TRect{0, 0, FaceSize, FaceSize});
+        const TBitmap shown = mainWindow->Panel().Face().Picture().Copy(TRect{0, 0, FaceSize, FaceSize});
         for (TFace face : {FaceSmile, FaceOh, FaceSad})
-            if (shown == mainWindow->FaceSheetImage->Picture().Copy(TRect{face * FaceSize, 0, FaceSize, FaceSize}))
+            if (shown == FaceSheet().Copy(TRect{face * FaceSize, 0, FaceSize, FaceSize}))
                 return face;
         return -1;
     }

@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, TheMenuBarShowsTheGamesMenuWithItsAccessKeysAndF2)
         EXPECT_EQ(action->isChecked(), item.Checked());
     };
     const QList<QAction*> bar = window().menuBar()->actions();
-    const std::vector<TMenuItem*>& menus = mainWindow->MainMenu->Items().Items();
+    const std::vector<TMenuItem*>& menus = mainWindow->MenuBar().Items().Items();
     ASSERT_EQ(bar.size(), static_cast<qsizetype>(menus.size()));
     for (std::size_t i = 0; i < menus.size(); ++i) {
         const QAction* title = bar[static_cast<qsizetype>(i)];
@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, TheMenuBarShowsTheGamesMenuWithItsAccessKeysAndF2)
         ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size()));
         for (std::size_t j = 0; j < items.size(); ++j) {
             expectShows(actions[static_cast<qsizetype>(j)], *items[j]);
-            const QKeySequence shortcut = items[j] == mainWindow->NewGameItem ? QKeySequence(Qt::Key_F2) : QKeySequence();
+            const QKeySequence shortcut = items[j]->Caption == "Nowa" ? QKeySequence(Qt::Key_F2) : QKeySequence();
             EXPECT_EQ(actions[static_cast<qsizetype>(j)]->shortcut(), shortcut) << items[j]->Caption;
         }
     }

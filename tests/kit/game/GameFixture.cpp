@@ -11,8 +11,7 @@ void GameTest::TearDown()
 
 void GameTest::ChooseLevel(TLevelId level)
 {
-    TMenuItem* const items[] = {Window().BeginnerItem, Window().IntermediateItem, Window().ExpertItem};
-    items[static_cast<int>(level)]->Click();
+    Window().ChooseLevel(level);
 }
 
 void GameTest::SetMines(TLevelId level, std::initializer_list<std::pair<int, int>> cells)
@@ -51,8 +50,8 @@ std::string GameTest::Number(const TImage& image, int digits)
 
 int GameTest::Face() const
 {
-    return SheetReader::CellShown(Panel().Face->Picture(), TRect{0, 0, FaceSize, FaceSize},
-                                  Window().FaceSheetImage->Picture());
+    return SheetReader::CellShown(Panel().Face().Picture(), TRect{0, 0, FaceSize, FaceSize},
+                                  FaceSheet());
 }
 
 int GameTest::Tile(int col, int row) const
@@ -79,7 +78,7 @@ void GameTest::ExpectClockAfterIdle(std::initializer_list<std::pair<long, const 
 
 void GameTest::ExpectClockStoppedAt(const std::string& shown)
 {
-    EXPECT_FALSE(Window().ClockTimer->Enabled());
+    EXPECT_FALSE(Window().Clock().Enabled());
     clock.Idle(5000);
     EXPECT_EQ(ClockShown(), shown) << "5 s after the clock stopped";
 }

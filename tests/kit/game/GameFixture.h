@@ -16,9 +16,9 @@ protected:
     void TearDown() override;
 
     TMainWindow& Window() const { return headless.Window(); }
-    TGame& Game() const { return headless.Game(); }
+    const TGame& Game() const { return headless.Game(); }
     TBoardView& Board() const { return *headless.Window().Board(); }
-    TStatusPanel& Panel() const { return *headless.Window().StatusPanel; }
+    TStatusPanel& Panel() const { return headless.Window().Panel(); }
 
     // Chooses the level by its menu item, as a player does.
     void ChooseLevel(TLevelId level);
@@ -40,8 +40,8 @@ protected:
     // A digit that matches no cell of the digit sheet reads as '?'.
     static std::string Number(const TImage& image, int digits);
     // The counter's and the clock's numbers.
-    std::string Counter() const { return Number(*Panel().MineCounter, 3); }
-    std::string ClockShown() const { return Number(*Panel().Clock, 4); }
+    std::string Counter() const { return Number(Panel().Counter(), 3); }
+    std::string ClockShown() const { return Number(Panel().Clock(), 4); }
     // The face shown (a TFace), or -1.
     int Face() const;
     // The tile sheet's tile shown on a cell, or -1 (a numbered cell is -1).

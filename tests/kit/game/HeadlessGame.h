@@ -18,7 +18,7 @@ public:
     TMainWindow& Window() const { return *windows.main; }
     TAboutBox& AboutBox() const { return *windows.about; }
     // The game in play, until "Koniec" ends it.
-    TGame& Game() const { return *windows.main->Game(); }
+    const TGame& Game() const { return *windows.main->Game(); }
 
     TManualScheduler clock;
     TApplication application;
