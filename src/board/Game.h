@@ -12,7 +12,7 @@
 // whoever deals (the program's generator, or a test's own numbers).
 using TMineDraw = std::function<int(int range)>;
 
-// What a cell shows.
+// What a cell shows; the tile sheet keeps one tile a look, in this order.
 enum class TCellLook { Covered, Opened, Mine, Exploded, WrongFlag, Flag, Question };
 
 // What the face shows: a smile, the open mouth of a press that opens a

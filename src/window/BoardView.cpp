@@ -10,20 +10,6 @@ constexpr std::array<TColor, 9> CountColours{{
     clWindowText, clBlue, clGreen, clRed, clAqua, clMaroon, clLime, clYellow, clFuchsia,
 }};
 
-TTile TileOf(TCellLook look)
-{
-    switch (look) {
-    case TCellLook::Covered: return tileCovered;
-    case TCellLook::Opened: return tileOpened;
-    case TCellLook::Mine: return tileMine;
-    case TCellLook::Exploded: return tileExploded;
-    case TCellLook::WrongFlag: return tileWrongFlag;
-    case TCellLook::Flag: return tileFlag;
-    case TCellLook::Question: return tileQuestion;
-    }
-    return tileCovered;
-}
-
 }  // namespace
 
 TBoardView::TBoardView(TComponent* owner, TWinControl* parent, int left, int top, const TBitmap& tileSheet,
@@ -46,14 +32,14 @@ void TBoardView::Deal(const TLevel& level)
     // The margin's cells fall outside the picture, as they fall outside the board.
     for (int row = 0; row <= level.rows; ++row)
         for (int col = 0; col <= level.cols; ++col)
-            CopyTile(tileCovered, col, row);
+            CopyTile(TCellLook::Covered, col, row);
     changed = false;
     Repaint();
 }
 
 void TBoardView::ShowCell(int col, int row, TCellLook look, int count)
 {
-    CopyTile(TileOf(look), col, row);
+    CopyTile(look, col, row);
     if (look == TCellLook::Opened && count > 0) {
         Canvas().Font.Color = CountColours[static_cast<std::size_t>(count)];
         Canvas().TextOut(col * CellSize, row * CellSize, std::to_string(count));
@@ -76,7 +62,8 @@ std::optional<TCellPos> TBoardView::CellAt(int x, int y)
     return TCellPos{x / CellSize, y / CellSize};
 }
 
-void TBoardView::CopyTile(TTile tile, int col, int row)
+void TBoardView::CopyTile(TCellLook look, int col, int row)
 {
+    const int tile = static_cast<int>(look);
     Picture().CopyRect(col * CellSize, row * CellSize, *tiles, TRect{CellSize * tile, 0, CellSize, CellSize});
 }

@@ -9,19 +9,9 @@
 // Every cell is a square of this many pixels, on the board and in the tile sheet.
 inline constexpr int CellSize = 16;
 
-// Tiles of the tile sheet, by their place in it.
-enum TTile : int {
-    tileCovered = 0,
-    tileOpened = 1,
-    tileMine = 2,
-    tileExploded = 3,
-    tileWrongFlag = 4,
-    tileFlag = 5,
-    tileQuestion = 6,
-};
-
 // The board's picture: each cell painted from the tile sheet as the game
-// tells of it, a count written in its colour on an opened cell.
+// tells of it, a count written in its colour on an opened cell. The sheet
+// holds one tile a look, side by side in the order of TCellLook.
 class TBoardView : public TImage {
 public:
     TBoardView(TComponent* owner, TWinControl* parent, int left, int top, const TBitmap& tiles, TColor colour);
@@ -39,7 +29,7 @@ public:
     const TBitmap& Tiles() const { return *tiles; }
 
 private:
-    void CopyTile(TTile tile, int col, int row);
+    void CopyTile(TCellLook look, int col, int row);
 
     std::unique_ptr<TBitmap> tiles;  // a private copy of the tile sheet
     bool changed = false;

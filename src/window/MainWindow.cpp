@@ -53,8 +53,7 @@ TMainWindow::TMainWindow(TComponent* owner) : TForm(owner)
     faceSheet = NewSheet(FaceSheet());
     panel = new TStatusPanel(this, digitSheet->Picture(), faceSheet->Picture());
     panel->SetParent(this);
-
-    SetClientSize(LevelOf(TLevelId::Beginner).cols * CellSize, LevelOf(TLevelId::Beginner).rows * CellSize + PanelHeight);
+    FitToLevel();
 }
 
 TMainWindow::~TMainWindow() = default;
@@ -141,6 +140,7 @@ void TMainWindow::StartNewGame(TLevelId level)
 
 void TMainWindow::FitToLevel()
 {
+    // Before the game is made and after it is gone, the beginner's size.
     const TLevel& level = game ? game->Level() : LevelOf(TLevelId::Beginner);
     SetClientSize(level.cols * CellSize, level.rows * CellSize + PanelHeight);
 }

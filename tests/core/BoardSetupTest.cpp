@@ -30,7 +30,7 @@ TEST_P(BoardSetupTest, SetLevelCoversEveryCellAndStartsAFreshGame)
     EXPECT_EQ(Board().Height(), l.rows * 16);
     for (int row = 0; row < l.rows; ++row)
         for (int col = 0; col < l.cols; ++col)
-            ASSERT_EQ(Tile(col, row), tileCovered) << col << "," << row;
+            ASSERT_EQ(Tile(col, row), static_cast<int>(TCellLook::Covered)) << col << "," << row;
     EXPECT_FALSE(Game().ClockRunning());
     EXPECT_EQ(Game().Seconds(), 0);
     EXPECT_EQ(Game().Flags(), 0);
@@ -147,5 +147,5 @@ TEST_F(BoardSetupTest, TheBoardKeepsItsOwnCopyOfTheTileSheet)
     EXPECT_EQ(Board().Tiles(), TileSheet());
     Window().TileSheetPicture().FillRect(TRect{0, 0, 16, 16}, clRed);
     Window().ChooseNewGame();
-    EXPECT_EQ(Tile(0, 0), tileCovered);
+    EXPECT_EQ(Tile(0, 0), static_cast<int>(TCellLook::Covered));
 }
