@@ -75,7 +75,7 @@ TGameEvent TGameEvent::Pointer(TAction action, TMouseButton button, TWhere where
 TGameEvent TGameEvent::Wait(int ms) { return TimeEvent(TAction::Wait, ms); }
 TGameEvent TGameEvent::Busy(int ms) { return TimeEvent(TAction::Busy, ms); }
 TGameEvent TGameEvent::NewGame() { return TGameEvent{OpOf(TAction::NewGame), 0, 0, 0}; }
-TGameEvent TGameEvent::Level(int level) { return TGameEvent{OpOf(TAction::Level), 0, static_cast<std::uint8_t>(level), 0}; }
+TGameEvent TGameEvent::Level(TLevelId level) { return TGameEvent{OpOf(TAction::Level), 0, static_cast<std::uint8_t>(level), 0}; }
 TGameEvent TGameEvent::About() { return TGameEvent{OpOf(TAction::About), 0, 0, 0}; }
 TGameEvent TGameEvent::Quit() { return TGameEvent{OpOf(TAction::Quit), 0, 0, 0}; }
 

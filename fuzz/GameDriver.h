@@ -47,7 +47,7 @@ struct TGameEvent {
     static TGameEvent Wait(int ms);
     static TGameEvent Busy(int ms);
     static TGameEvent NewGame();
-    static TGameEvent Level(int level);
+    static TGameEvent Level(TLevelId level);
     static TGameEvent About();
     static TGameEvent Quit();
 };

@@ -38,15 +38,13 @@ TGamePlay Sweep()
 {
     TGamePlay play{20240601u, {}};
     auto& ev = play.events;
-    const int cols[] = {10, 16, 30};
-    const int rows[] = {10, 16, 16};
-    for (int level = 0; level < 3; ++level) {
-        ev.push_back(E::Level(level));
+    for (std::size_t i = 0; i < Levels.size(); ++i) {
+        ev.push_back(E::Level(LevelAt(i)));
         for (int k = 0; k < 3; ++k)
             Click(ev, Right, 2, 2);
         Click(ev, Right, 4, 1);
-        for (int row = 0; row < rows[level]; ++row) {
-            for (int col = 0; col < cols[level]; col += 3)
+        for (int row = 0; row < Levels[i].rows; ++row) {
+            for (int col = 0; col < Levels[i].cols; col += 3)
                 Click(ev, Left, col, row);
             ev.push_back(E::Wait(700));
         }
@@ -65,7 +63,7 @@ TGamePlay Capture()
 {
     TGamePlay play{7u, {}};
     auto& ev = play.events;
-    for (int level : {0, 2}) {
+    for (TLevelId level : {TLevelId::Beginner, TLevelId::Expert}) {
         ev.push_back(E::Level(level));
         ev.push_back(E::Pointer(TAction::Press, Left, TWhere::Board, 1, 1));
         ev.push_back(E::Pointer(TAction::Press, Right, TWhere::Margin, 1, 3));
@@ -103,7 +101,7 @@ TGamePlay Flags()
         Click(ev, Right, i, 0);
     ev.push_back(E::Wait(2000));
     ev.push_back(E::NewGame());
-    ev.push_back(E::Level(1));
+    ev.push_back(E::Level(TLevelId::Intermediate));
     Click(ev, Right, 15, 15);
     return play;
 }
@@ -114,7 +112,7 @@ TGamePlay ClockAndQuit()
 {
     TGamePlay play{3u, {}};
     auto& ev = play.events;
-    ev.push_back(E::Level(1));
+    ev.push_back(E::Level(TLevelId::Intermediate));
     ev.push_back(E::Wait(5000));
     Click(ev, Right, 8, 8);
     for (int i = 0; i < 31; ++i)
