@@ -68,7 +68,7 @@ void TMainWindow::BuildMenu()
     for (const TLevelItem& item : LevelItems)
         levelItems[static_cast<std::size_t>(item.level)] =
             NewMenuItem(*gameMenu, item.caption, 1, [this, level = item.level](TObject*) { LevelClick(level); });
-    levelItems[static_cast<std::size_t>(TLevelId::Beginner)]->SetChecked(true);
+    LevelItem(TLevelId::Beginner).SetChecked(true);
     NewMenuItem(*gameMenu, "-", 1, nullptr);
     quitItem = NewMenuItem(*gameMenu, "Koniec", 1, [this](TObject*) { Close(); });
     TMenuItem* aboutMenu = NewMenuItem(menuBar->Items(), "O programie", 0, nullptr);
@@ -98,13 +98,13 @@ TImage* TMainWindow::NewSheet(const TBitmap& sheet)
 }
 
 void TMainWindow::ChooseNewGame() { newGameItem->Click(); }
-void TMainWindow::ChooseLevel(TLevelId level) { levelItems[static_cast<std::size_t>(level)]->Click(); }
+void TMainWindow::ChooseLevel(TLevelId level) { LevelItem(level).Click(); }
 void TMainWindow::Quit() { quitItem->Click(); }
 void TMainWindow::ShowAbout() { aboutItem->Click(); }
 
 bool TMainWindow::Checked(TLevelId level) const
 {
-    return levelItems[static_cast<std::size_t>(level)]->Checked();
+    return LevelItem(level).Checked();
 }
 
 TBitmap& TMainWindow::TileSheetPicture() { return tileSheet->Picture(); }
@@ -123,8 +123,8 @@ void TMainWindow::WindowCreate()
 
 void TMainWindow::LevelClick(TLevelId level)
 {
-    for (std::size_t i = 0; i < levelItems.size(); ++i)
-        levelItems[i]->SetChecked(LevelAt(i) == level);
+    for (const TLevelItem& item : LevelItems)
+        LevelItem(item.level).SetChecked(item.level == level);
     StartNewGame(level);
 }
 

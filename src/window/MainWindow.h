@@ -55,6 +55,7 @@ public:
 
 private:
     void BuildMenu();
+    TMenuItem& LevelItem(TLevelId level) const { return *levelItems[static_cast<std::size_t>(level)]; }
     void WindowCreate();
     void WindowClose();
     void LevelClick(TLevelId level);
