@@ -333,6 +333,11 @@ TEST_F(GameRules, ALayoutMustBeTheLevelsSize)
     EXPECT_FALSE(game.SetLayout(TGrid(16, 16)));
     EXPECT_TRUE(recorder.Take().empty());
     EXPECT_EQ(game.Grid().Cols(), 10);
+    // One side of the level's size is not enough.
+    EXPECT_FALSE(game.SetLayout(TGrid(10, 16)));
+    EXPECT_FALSE(game.SetLayout(TGrid(16, 10)));
+    EXPECT_TRUE(recorder.Take().empty());
+    EXPECT_EQ(game.Grid().Rows(), 10);
 }
 
 // Before its first new game a game is a beginner's board without mines, so

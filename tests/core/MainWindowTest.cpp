@@ -125,6 +125,19 @@ TEST_F(MainWindowTest, TheMenuHasItsCaptionsAccessKeysAndShortcut)
     EXPECT_EQ(game[0]->ShortCut, VK_F2);
 }
 
+// A board set by hand is the level's size, and needs a game to go into.
+TEST_F(MainWindowTest, PlayLayoutTakesOnlyABoardOfTheLevelsSize)
+{
+    EXPECT_FALSE(Window().PlayLayout(TGrid(16, 16)));
+    EXPECT_EQ(Game().Grid().Cols(), 10);
+    TGrid layout(10, 10);
+    layout[0][0].mark = markFlag;
+    EXPECT_TRUE(Window().PlayLayout(layout));
+    EXPECT_EQ(Shown()[0][0], 'F');
+    Window().Quit();
+    EXPECT_FALSE(Window().PlayLayout(layout));
+}
+
 TEST_F(MainWindowTest, KoniecClosesTheWindowFreesTheBoardAndEndsTheProgram)
 {
     Window().Quit();
