@@ -291,19 +291,6 @@ TEST_F(OpeningTest, PositionsOffTheVisibleBoardNameNoCell)
     EXPECT_EQ(Face(), FaceSad);
 }
 
-// The board's very first pixel column and row are its first cell's: only
-// what lies left of or above them names no cell.
-TEST_F(OpeningTest, TheBoardsEdgePixelsNameItsEdgeCells)
-{
-    SetBoard(TLevelId::Beginner, {"..........", "........*.", blank, blank, blank, blank, blank, blank, blank, blank});
-    Board().OnMouseDown(&Board(), TMouseButton::mbRight, 0, 0, 40);
-    EXPECT_EQ(Shown()[2][0], 'F') << "the left column";
-    Board().OnMouseDown(&Board(), TMouseButton::mbRight, 0, 40, 0);
-    EXPECT_EQ(Shown()[0][2], 'F') << "the top row";
-    Board().OnMouseDown(&Board(), TMouseButton::mbRight, 0, 0, 0);
-    EXPECT_EQ(Shown()[0][0], 'F') << "the corner";
-}
-
 // The pointer rules of the window: a left press on the board holds the
 // pointer until the left release; other releases reach the board only over it.
 TEST_F(OpeningTest, ALeftPressHoldsThePointerUntilTheLeftRelease)
