@@ -4,9 +4,8 @@ namespace {
 
 struct LevelCase {
     TLevelId level;
-    int clientWidth;
-    int clientHeight;
-    const char* mines;
+    int clientWidth, clientHeight;
+    const char* mines;  // what the counter reads
 };
 
 const LevelCase levelCases[] = {
