@@ -60,12 +60,13 @@ drelot_check_cmake() {
 # scripts/parts/web.sh adds Debian's if not).
 drelot_web_packages=(emscripten libpng-dev googletest nodejs chromium firefox-esr webkit2gtk-driver xvfb)
 
-# A release: Debian's packaging tools and lintian for the package, mingw-w64
-# and NSIS for Windows, emscripten and libpng (the site's icons) for the
-# browser, Info-ZIP's zip for the archives and git, which exports the commit
-# to build.
-drelot_release_packages=(dpkg-dev lintian file g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis
-    emscripten libpng-dev nodejs zip git)
+# A release: Debian's packaging tools and lintian for the package, and git,
+# which exports the commit to build (all that `scripts/release --only linux`
+# needs); then mingw-w64 and NSIS for Windows, emscripten and libpng (the
+# site's icons) for the browser, and Info-ZIP's zip for the archives.
+drelot_release_linux_packages=(dpkg-dev lintian file git)
+drelot_release_packages=("${drelot_release_linux_packages[@]}" g++-mingw-w64-x86-64-posix
+    binutils-mingw-w64-x86-64 nsis emscripten libpng-dev nodejs zip)
 
 drelot_installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'

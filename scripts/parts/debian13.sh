@@ -5,7 +5,7 @@
 # there with apt and must show its window: one package serves both
 # releases. Needs root (sudo when not root) and builds only what is
 # committed.
-drelot_install_missing "${drelot_release_packages[@]}" mmdebstrap
+drelot_install_missing mmdebstrap
 debian13_sudo=()
 [ "$(id -u)" -ne 0 ] && debian13_sudo=(sudo)
 rm -rf build/debian13/package
