@@ -61,7 +61,7 @@ inline void FlagFirstCellsAndFindMine(int& mineCol, int& mineRow)
     const TGrid& grid = Game().Grid();
     mineCol = 0;
     mineRow = 0;
-    while (grid[mineRow][mineCol].mine == 0 || grid[mineRow][mineCol].mark != markNone) {
+    while (grid[mineRow][mineCol].mine == 0 || grid[mineRow][mineCol].mark != TMark::None) {
         mineCol = (mineCol + 1) % level.cols;
         mineRow += mineCol == 0 ? 1 : 0;
     }

@@ -252,13 +252,13 @@ void TGameDriver::CheckCells(int& flags, int& opened) const
         for (int col = 0; col <= grid.Cols(); ++col) {
             const TCell& cell = grid[row][col];
             if (col == grid.Cols() || row == grid.Rows()) {
-                if (cell.mine != 0 || cell.opened != 0 || cell.mark != markNone)
+                if (cell.mine != 0 || cell.opened != 0 || cell.mark != TMark::None)
                     Fail("nothing touches the hidden margin");
                 continue;
             }
-            if (cell.mine > 1 || cell.opened > 1 || cell.mark > markQuestion)
+            if (cell.mine > 1 || cell.opened > 1 || cell.mark > TMark::Question)
                 Fail("cell fields hold only their values");
-            flags += cell.mark == markFlag ? 1 : 0;
+            flags += cell.mark == TMark::Flag ? 1 : 0;
             mines += cell.mine;
             opened += cell.opened;
             openedMines += cell.mine != 0 && cell.opened != 0 ? 1 : 0;

@@ -23,7 +23,7 @@ void TGame::NewGame(TLevelId newLevel)
     SwitchClock(false);
     seconds = 0;
     flags = 0;
-    ShowFace(FaceSmile);
+    ShowFace(TFace::Smile);
     ShowCounter();
     ShowClock();
 
@@ -50,11 +50,11 @@ bool TGame::SetLayout(const TGrid& layout)
     flags = 0;
     for (int row = 0; row < grid.Rows(); ++row)
         for (int col = 0; col < grid.Cols(); ++col) {
-            const std::uint8_t mark = grid[row][col].mark;
-            if (mark == markFlag) {
+            const TMark mark = grid[row][col].mark;
+            if (mark == TMark::Flag) {
                 ++flags;
                 ShowCell(col, row, TCellLook::Flag);
-            } else if (mark == markQuestion) {
+            } else if (mark == TMark::Question) {
                 ShowCell(col, row, TCellLook::Question);
             }
         }
@@ -94,7 +94,7 @@ void TGame::Press(TGameButton button, std::optional<TCellPos> at)
     if (!at || !IsVisible(at->col, at->row))
         return;
     const TCell& cell = grid[at->row][at->col];
-    if (button == TGameButton::Left && cell.opened == 0 && cell.mark != markFlag)
+    if (button == TGameButton::Left && cell.opened == 0 && cell.mark != TMark::Flag)
         Open(at->col, at->row);
     else if (button == TGameButton::Right)
         Mark(at->col, at->row);
@@ -102,7 +102,7 @@ void TGame::Press(TGameButton button, std::optional<TCellPos> at)
 
 void TGame::Open(int col, int row)
 {
-    ShowFace(FaceOh);
+    ShowFace(TFace::Oh);
     TCell& cell = grid[row][col];
     if (cell.mine != 0) {
         Lose(col, row);
@@ -127,7 +127,7 @@ void TGame::OpenArea(int col, int row)
         if (!IsVisible(c, r))
             continue;
         TCell& cell = grid[r][c];
-        if (cell.mine != 0 || cell.opened != 0 || cell.mark == markFlag || CountMines(c, r) != 0)
+        if (cell.mine != 0 || cell.opened != 0 || cell.mark == TMark::Flag || CountMines(c, r) != 0)
             continue;
         cell.opened = 1;
         ShowCell(c, r, TCellLook::Opened);
@@ -136,7 +136,7 @@ void TGame::OpenArea(int col, int row)
         for (const TOffset& o2 : NeighbourOffsets) {
             const int c2 = c + o2.dx;
             const int r2 = r + o2.dy;
-            if (!IsVisible(c2, r2) || grid[r2][c2].mine != 0 || grid[r2][c2].mark == markFlag)
+            if (!IsVisible(c2, r2) || grid[r2][c2].mine != 0 || grid[r2][c2].mark == TMark::Flag)
                 continue;
             if (const int m = CountMines(c2, r2); m > 0)
                 ShowCell(c2, r2, TCellLook::Opened, m);
@@ -154,9 +154,9 @@ void TGame::Lose(int col, int row)
     for (int r = 0; r <= grid.Rows(); ++r)
         for (int c = 0; c <= grid.Cols(); ++c) {
             const TCell& cell = grid[r][c];
-            if (cell.mine != 0 && cell.mark != markFlag)
+            if (cell.mine != 0 && cell.mark != TMark::Flag)
                 ShowCell(c, r, TCellLook::Mine);
-            else if (cell.mine == 0 && cell.mark == markFlag)
+            else if (cell.mine == 0 && cell.mark == TMark::Flag)
                 ShowCell(c, r, TCellLook::WrongFlag);
         }
     ShowCell(col, row, TCellLook::Exploded);
@@ -168,20 +168,20 @@ void TGame::Mark(int col, int row)
     // opened or not; taking the last one away covers the cell again.
     TCell& cell = grid[row][col];
     switch (cell.mark) {
-    case markNone:
-        cell.mark = markFlag;
+    case TMark::None:
+        cell.mark = TMark::Flag;
         ++flags;
         ShowCounter();
         ShowCell(col, row, TCellLook::Flag);
         break;
-    case markFlag:
-        cell.mark = markQuestion;
+    case TMark::Flag:
+        cell.mark = TMark::Question;
         --flags;
         ShowCounter();
         ShowCell(col, row, TCellLook::Question);
         break;
     default:
-        cell.mark = markNone;
+        cell.mark = TMark::None;
         cell.opened = 0;
         ShowCell(col, row, TCellLook::Covered);
         break;
@@ -193,7 +193,7 @@ void TGame::Release(std::optional<TCellPos> at)
     if (at && IsVisible(at->col, at->row))
         ShowFace(FaceOver(at->col, at->row));
     else
-        ShowFace(state == TGameState::Lost ? FaceSad : FaceSmile);
+        ShowFace(state == TGameState::Lost ? TFace::Sad : TFace::Smile);
 }
 
 TFace TGame::FaceOver(int col, int row) const
@@ -201,11 +201,11 @@ TFace TGame::FaceOver(int col, int row) const
     // Sad once lost; otherwise smiling over a flag, sad over a mine (the game
     // goes on all the same), else smiling.
     if (state == TGameState::Lost)
-        return FaceSad;
+        return TFace::Sad;
     const TCell& cell = grid[row][col];
-    if (cell.mark == markFlag)
-        return FaceSmile;
-    return cell.mine != 0 ? FaceSad : FaceSmile;
+    if (cell.mark == TMark::Flag)
+        return TFace::Smile;
+    return cell.mine != 0 ? TFace::Sad : TFace::Smile;
 }
 
 void TGame::Tick()

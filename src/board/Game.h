@@ -17,7 +17,7 @@ enum class TCellLook { Covered, Opened, Mine, Exploded, WrongFlag, Flag, Questio
 
 // What the face shows: a smile, the open mouth of a press that opens a
 // cell, or the sad face of a mine.
-enum TFace : int { FaceSmile = 0, FaceOh = 1, FaceSad = 2 };
+enum class TFace { Smile, Oh, Sad };
 
 enum class TGameState { Playing, Lost };
 

@@ -3,15 +3,14 @@
 #include <cstdint>
 #include <vector>
 
+// A cell's mark, turned by the right button in this order.
+enum class TMark : std::uint8_t { None, Flag, Question };
+
 struct TCell {
     std::uint8_t mine = 0;
     std::uint8_t opened = 0;
-    std::uint8_t mark = 0;  // 0 none, 1 flag, 2 question mark
+    TMark mark = TMark::None;
 };
-
-inline constexpr std::uint8_t markNone = 0;
-inline constexpr std::uint8_t markFlag = 1;
-inline constexpr std::uint8_t markQuestion = 2;
 
 // The cells of one game, indexed grid[row][col]. It holds one column and one
 // row more than the level shows: a mine-free margin on the right and at the

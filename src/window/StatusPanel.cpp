@@ -62,7 +62,7 @@ void TStatusPanel::ShowClock(int seconds)
 
 void TStatusPanel::ShowFace(TFace face)
 {
-    faceImage->Canvas().CopyRect(0, 0, faces, TRect{FaceSize * face, 0, FaceSize, FaceSize});
+    faceImage->Canvas().CopyRect(0, 0, faces, TRect{FaceSize * static_cast<int>(face), 0, FaceSize, FaceSize});
     faceImage->Repaint();
 }
 

@@ -62,7 +62,7 @@ TEST(Playing, ALossShowsEveryMineWithTrueCountsAndStopsTheClock)
             ASSERT_EQ(game.lookUntil([&](const Look& l) { return l.counter() == twoFlagged; }).counter(), twoFlagged);
 
             const std::set<Cell> pressed = playUntilLoss(game);
-            shown = game.lookUntil([](const Look& l) { return l.face() == FaceSad; });
+            shown = game.lookUntil([](const Look& l) { return l.face() == TFace::Sad; });
             const std::vector<std::string> board = shown.board();
             if (!floodOpened(board, pressed)) {
                 game.key(XK_F2);
@@ -74,7 +74,7 @@ TEST(Playing, ALossShowsEveryMineWithTrueCountsAndStopsTheClock)
                     map += row + "\n";
                 return map;
             }();
-            EXPECT_EQ(shown.face(), FaceSad);
+            EXPECT_EQ(shown.face(), TFace::Sad);
             EXPECT_EQ(shown.counter(), twoFlagged);
             // The clock takes one last step after the loss (the headless
             // tests time it); the screen may show it already or not yet.
@@ -135,7 +135,7 @@ TEST(Playing, FlagsAndQuestionMarksDriveTheMineCounter)
     shown = game.lookUntil([](const Look& l) { return l.clock() != "0000"; });
     EXPECT_EQ(shown.board()[0], "#FFFFFFFFF");
     EXPECT_EQ(shown.board()[1], "??########");
-    EXPECT_EQ(shown.face(), FaceSmile);
+    EXPECT_EQ(shown.face(), TFace::Smile);
     EXPECT_NE(shown.clock(), "0000") << "marking did not start the clock";
 }
 

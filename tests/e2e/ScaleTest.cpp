@@ -39,7 +39,7 @@ TEST(DenseScreen, ShowsThePictureAtTheWholeScaleNearestItsDpi)
         waitUntil([&] {
             shrunk = ScaledPicture::ShrinkByK(x.grab(TRect{area.left, area.top + area.height - height, width, height}),
                                               c.scale, ScaledPicture::From::Top);
-            return shrunk.uneven == 0 && ClientReader::Face(shrunk.picture, 0, 160) == FaceSmile;
+            return shrunk.uneven == 0 && ClientReader::Face(shrunk.picture, 0, 160) == TFace::Smile;
         }, std::chrono::seconds(20));
         ASSERT_EQ(shrunk.uneven, 0) << "a game pixel is not a uniform square of " << c.scale;
         ASSERT_EQ(shrunk.picture.Width(), 160);

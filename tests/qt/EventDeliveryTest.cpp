@@ -64,13 +64,13 @@ TEST_F(EventDeliveryTest, ADoubleClickArrivesAsTwoPressesAndMarksTwoSteps)
     EXPECT_EQ(presses, std::vector<Event>({expected, expected}));
     EXPECT_EQ(releases.size(), 2u);
     // A double right click moves the mark two steps.
-    EXPECT_EQ(mainWindow->Game()->Grid()[2][3].mark, markQuestion);
+    EXPECT_EQ(mainWindow->Game()->Grid()[2][3].mark, TMark::Question);
 }
 
 TEST_F(EventDeliveryTest, TheHeldLeftButtonKeepsThePointerForTheBoard)
 {
     send(view(), QEvent::MouseButtonPress, Qt::LeftButton, cellCentre(1, 1));
-    EXPECT_EQ(ShownFace(), FaceOh);
+    EXPECT_EQ(ShownFace(), TFace::Oh);
     // Dragged off the window: a right click and the left release still reach
     // the board, in its own pixels.
     send(view(), QEvent::MouseButtonPress, Qt::RightButton, QPoint(400, -30));
@@ -80,7 +80,7 @@ TEST_F(EventDeliveryTest, TheHeldLeftButtonKeepsThePointerForTheBoard)
     EXPECT_EQ(presses[1], (Event{TMouseButton::mbRight, 400, -30 - PanelHeight}));
     ASSERT_EQ(releases.size(), 2u);
     EXPECT_EQ(releases[1], (Event{TMouseButton::mbLeft, -20, 5 - PanelHeight}));
-    EXPECT_EQ(ShownFace(), FaceSmile);
+    EXPECT_EQ(ShownFace(), TFace::Smile);
 }
 
 TEST_F(EventDeliveryTest, ARightReleaseOffTheBoardIsNotTheBoards)

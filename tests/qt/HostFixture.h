@@ -1,9 +1,11 @@
 #pragma once
 
+#include "board/BoardText.h"
 #include "platform/Application.h"
 #include "qt/ClientView.h"
 #include "qt/FormWindow.h"
 #include "qt/QtHost.h"
+#include "reading/SheetReader.h"
 #include "resources/Sprites.h"
 #include "window/AboutBox.h"
 #include "window/MainWindow.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 // The one Qt host of the test run, made by main before the tests.
 QtHost& testHost();
@@ -41,14 +44,9 @@ protected:
         return image.scaled(qRound(image.width() / ratio), qRound(image.height() / ratio));
     }
 
-    // The face shown, or -1.
-    int ShownFace() const
+    std::optional<TFace> ShownFace() const
     {
-        const TBitmap shown = mainWindow->Panel().Face().Picture().Copy(TRect{0, 0, FaceSize, FaceSize});
-        for (TFace face : {FaceSmile, FaceOh, FaceSad})
-            if (shown == FaceSheet().Copy(TRect{face * FaceSize, 0, FaceSize, FaceSize}))
-                return face;
-        return -1;
+        return SheetReader::FaceShown(mainWindow->Panel().Face().Picture(), 0, 0);
     }
 
     std::unique_ptr<TApplication> app;

@@ -1,13 +1,7 @@
 #include "GameFixture.h"
 
 #include "reading/SheetReader.h"
-#include "platform/Random.h"
 #include "resources/Sprites.h"
-
-void GameTest::TearDown()
-{
-    Rng::SetSource({});
-}
 
 void GameTest::ChooseLevel(TLevelId level)
 {
@@ -26,21 +20,7 @@ void GameTest::SetMines(TLevelId level, std::initializer_list<std::pair<int, int
 void GameTest::SetBoard(TLevelId level, const std::vector<std::string>& rows)
 {
     ChooseLevel(level);
-    TGrid layout(LevelOf(level).cols, LevelOf(level).rows);
-    int row = 0;
-    for (const std::string& line : rows) {
-        for (int col = 0; col < static_cast<int>(line.size()); ++col) {
-            TCell& cell = layout[row][col];
-            const char c = line[static_cast<std::size_t>(col)];
-            cell.mine = (c == '*' || c == 'M' || c == 'Q') ? 1 : 0;
-            if (c == 'F' || c == 'M')
-                cell.mark = markFlag;
-            else if (c == '?' || c == 'Q')
-                cell.mark = markQuestion;
-        }
-        ++row;
-    }
-    ASSERT_TRUE(Window().PlayLayout(layout));
+    ASSERT_TRUE(Window().PlayLayout(BoardText::LayoutOf(LevelOf(level), rows)));
 }
 
 std::string GameTest::Number(const TImage& image, int digits)
@@ -48,10 +28,9 @@ std::string GameTest::Number(const TImage& image, int digits)
     return SheetReader::NumberShown(image.Picture(), 0, 0, digits);
 }
 
-int GameTest::Face() const
+std::optional<TFace> GameTest::Face() const
 {
-    return SheetReader::CellShown(Panel().Face().Picture(), TRect{0, 0, FaceSize, FaceSize},
-                                  FaceSheet());
+    return SheetReader::FaceShown(Panel().Face().Picture(), 0, 0);
 }
 
 int GameTest::Tile(int col, int row) const
@@ -83,12 +62,6 @@ void GameTest::ExpectClockStoppedAt(const std::string& shown)
     EXPECT_EQ(ClockShown(), shown) << "5 s after the clock stopped";
 }
 
-void GameTest::ExpectCell(int col, int row, char shown, bool opened) const
-{
-    EXPECT_EQ(Shown()[row][col], shown) << col << "," << row;
-    EXPECT_EQ(Game().Grid()[row][col].opened, opened ? 1 : 0) << col << "," << row;
-}
-
 void GameTest::PressAt(TMouseButton button, int col, int row)
 {
     Window().MouseDown(button, 0, col * CellSize + 5, PanelHeight + row * CellSize + 5);
@@ -101,30 +74,17 @@ void GameTest::ReleaseAt(TMouseButton button, int col, int row)
 
 std::vector<std::string> GameTest::Shown() const
 {
-    static constexpr char tileChars[] = "#.*XWF?";
     std::vector<std::string> map;
     for (int row = 0; row < Game().Grid().Rows(); ++row) {
         std::string line;
         for (int col = 0; col < Game().Grid().Cols(); ++col) {
             const int k = Tile(col, row);
-            char c = k >= 0 ? tileChars[k] : '!';
+            char c = k >= 0 ? BoardText::LookChar(static_cast<TCellLook>(k)) : '!';
             for (int n = 1; n <= 8 && c == '!'; ++n)
                 if (ShowsCount(col, row, n))
                     c = static_cast<char>('0' + n);
             line += c;
         }
-        map.push_back(line);
-    }
-    return map;
-}
-
-std::vector<std::string> GameTest::Opened() const
-{
-    std::vector<std::string> map;
-    for (int row = 0; row < Game().Grid().Rows(); ++row) {
-        std::string line;
-        for (int col = 0; col < Game().Grid().Cols(); ++col)
-            line += Game().Grid()[row][col].opened ? 'o' : '-';
         map.push_back(line);
     }
     return map;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "HeadlessGame.h"
+#include "board/BoardText.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,8 +15,6 @@
 // made through the application object, its timer on a clock the test turns.
 class GameTest : public ::testing::Test {
 protected:
-    void TearDown() override;
-
     TMainWindow& Window() const { return headless.Window(); }
     const TGame& Game() const { return headless.Game(); }
     TBoardView& Board() const { return *headless.Window().Board(); }
@@ -24,17 +24,14 @@ protected:
     void ChooseLevel(TLevelId level);
     // Starts a game at the level with mines exactly on the given cells.
     void SetMines(TLevelId level, std::initializer_list<std::pair<int, int>> cells);
-    // Starts a game at the level laid out by a map, one string per row:
-    // '*' a mine, 'F' a flag, '?' a question mark ('M' a flagged mine, 'Q' a
-    // question-marked mine), anything else an empty cell. Marks get their
-    // tiles and flags their count, as marking would have left them.
+    // Starts a game at the level laid out by a map (see BoardText::LayoutOf).
+    // Marks get their tiles and flags their count, as marking would have
+    // left them.
     void SetBoard(TLevelId level, const std::vector<std::string>& rows);
     // The board picture as a map: '#' covered, '.' opened, '1'..'8' opened with
     // that count, '*' mine, 'X' exploded mine, 'W' wrong flag, 'F' flag,
     // '?' question mark, '!' anything else.
     std::vector<std::string> Shown() const;
-    // Which cells count as opened: 'o' opened, '-' not.
-    std::vector<std::string> Opened() const;
 
     // What the pictures show, read back by comparing them with the sheets.
     // A digit that matches no cell of the digit sheet reads as '?'.
@@ -42,8 +39,7 @@ protected:
     // The counter's and the clock's numbers.
     std::string Counter() const { return Number(Panel().Counter(), 3); }
     std::string ClockShown() const { return Number(Panel().Clock(), 4); }
-    // The face shown (a TFace), or -1.
-    int Face() const;
+    std::optional<TFace> Face() const;
     // The tile sheet's tile shown on a cell, or -1 (a numbered cell is -1).
     int Tile(int col, int row) const;
     // Whether the cell shows the opened tile with n written on it.
@@ -54,9 +50,6 @@ protected:
     void ExpectClockAfterIdle(std::initializer_list<std::pair<long, const char*>> steps);
     // The clock stopped: its timer off, and its number kept while time runs.
     void ExpectClockStoppedAt(const std::string& shown);
-    // What a cell shows ('#', 'F', '?', '.' and so on, as Shown() writes
-    // it) and whether the game counts it opened.
-    void ExpectCell(int col, int row, char shown, bool opened) const;
 
     void PressAt(TMouseButton button, int col, int row);
     void ReleaseAt(TMouseButton button, int col, int row);

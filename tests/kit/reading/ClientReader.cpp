@@ -1,11 +1,18 @@
 #include "ClientReader.h"
 
 #include "SheetReader.h"
+#include "board/BoardText.h"
 #include "resources/Sprites.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
+
+// The panel's pictures all stand this far below its top edge.
+constexpr int PicturesTop = 16;
+constexpr int DigitWidth = 14;
+constexpr int FaceSize = 17;
 
 bool isCount(char c)
 {
@@ -25,6 +32,15 @@ void forNeighbours(const std::vector<std::string>& board, Cell cell, Visit visit
         }
 }
 
+// Where the face stands: the counter lies left of it, the clock right.
+std::optional<int> FaceLeft(const TBitmap& picture, int top, int clientWidth)
+{
+    for (int x = 0; x + FaceSize <= clientWidth; ++x)
+        if (SheetReader::FaceShown(picture, x, top + PicturesTop))
+            return x;
+    return std::nullopt;
+}
+
 std::string at(Cell cell)
 {
     return "(" + std::to_string(cell.first) + ", " + std::to_string(cell.second) + ")";
@@ -34,27 +50,36 @@ std::string at(Cell cell)
 
 namespace ClientReader {
 
-std::string Counter(const TBitmap& picture, int top)
+std::string Counter(const TBitmap& picture, int top, int clientWidth)
 {
-    return SheetReader::NumberShown(picture, 10, top + 16, 3);
+    const int end = std::min(clientWidth, FaceLeft(picture, top, clientWidth).value_or(clientWidth));
+    for (int x = 0; x + 3 * DigitWidth <= end; ++x)
+        if (const std::string shown = SheetReader::NumberShown(picture, x, top + PicturesTop, 3);
+            shown.find('?') == std::string::npos)
+            return shown;
+    return "???";
 }
 
 std::string Clock(const TBitmap& picture, int top, int clientWidth)
 {
-    return SheetReader::NumberShown(picture, clientWidth - 64, top + 16, 4);
+    const int start = FaceLeft(picture, top, clientWidth).value_or(-FaceSize) + FaceSize;
+    for (int x = clientWidth - 4 * DigitWidth; x >= start; --x)
+        if (const std::string shown = SheetReader::NumberShown(picture, x, top + PicturesTop, 4);
+            shown.find('?') == std::string::npos)
+            return shown;
+    return "????";
 }
 
-int Face(const TBitmap& picture, int top, int clientWidth)
+std::optional<TFace> Face(const TBitmap& picture, int top, int clientWidth)
 {
-    static const TBitmap faces = FaceSheet();
-    const int k = SheetReader::CellShown(picture, TRect{(clientWidth - 17) / 2 - 8, top + 16, 17, 17}, faces);
-    return k;
+    if (const std::optional<int> x = FaceLeft(picture, top, clientWidth))
+        return SheetReader::FaceShown(picture, *x, top + PicturesTop);
+    return std::nullopt;
 }
 
 std::vector<std::string> Board(const TBitmap& picture, int top, int cols, int rows)
 {
     static const TBitmap tiles = TileSheet();
-    static constexpr char tileChars[] = "#.*XWF?";
     std::vector<std::string> shown;
     for (int row = 0; row < rows; ++row) {
         std::string line;
@@ -63,7 +88,7 @@ std::vector<std::string> Board(const TBitmap& picture, int top, int cols, int ro
             const int y = top + PanelHeight + row * CellSize;
             const int k = SheetReader::CellShown(picture, TRect{x, y, CellSize, CellSize}, tiles);
             const int n = k < 0 ? SheetReader::CountShown(picture, x, y) : 0;
-            line += k >= 0 ? tileChars[k] : n > 0 ? static_cast<char>('0' + n) : '!';
+            line += k >= 0 ? BoardText::LookChar(static_cast<TCellLook>(k)) : n > 0 ? static_cast<char>('0' + n) : '!';
         }
         shown.push_back(line);
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "board/Game.h"
 #include "platform/Bitmap.h"
+
+#include <optional>
 
 #include <set>
 #include <string>
@@ -15,10 +18,13 @@ namespace ClientReader {
 inline constexpr int PanelHeight = 51;  // the status panel above the board
 inline constexpr int CellSize = 16;
 
-std::string Counter(const TBitmap& picture, int top);
+// The panel's fields are found by their pictures along the panel's row of
+// pictures, not worked out from the panel's width: the counter's three
+// digits leftmost, the clock's four rightmost, the face anywhere. A field
+// found nowhere reads as all '?'.
+std::string Counter(const TBitmap& picture, int top, int clientWidth);
 std::string Clock(const TBitmap& picture, int top, int clientWidth);
-// The face shown (FaceSmile, FaceOh or FaceSad), or -1.
-int Face(const TBitmap& picture, int top, int clientWidth);
+std::optional<TFace> Face(const TBitmap& picture, int top, int clientWidth);
 // The board, one string per row: '#' covered, '.' opened, '1'..'8' opened
 // with that count, '*' mine, 'X' exploded mine, 'W' wrong flag, 'F' flag,
 // '?' question mark, '!' anything else.

@@ -11,6 +11,7 @@ constexpr int DigitW = 14;
 constexpr int DigitH = 19;
 constexpr int CellSize = 16;
 constexpr int OpenedTile = 1;
+constexpr int FaceSize = 17;
 
 }  // namespace
 
@@ -32,6 +33,15 @@ std::string NumberShown(const TBitmap& picture, int x, int y, int digits)
         text += d < 0 ? '?' : static_cast<char>('0' + d);
     }
     return text;
+}
+
+std::optional<TFace> FaceShown(const TBitmap& picture, int x, int y)
+{
+    static const TBitmap sheet = FaceSheet();
+    const int k = CellShown(picture, TRect{x, y, FaceSize, FaceSize}, sheet);
+    if (k < 0)
+        return std::nullopt;
+    return static_cast<TFace>(k);
 }
 
 TBitmap CountTile(int n)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "board/Game.h"
 #include "platform/Bitmap.h"
+
+#include <optional>
 
 #include <string>
 
@@ -15,6 +18,9 @@ int CellShown(const TBitmap& picture, const TRect& area, const TBitmap& sheet);
 // The digits of a number field drawn from the digit sheet with its top-left
 // corner at (x, y); a digit that matches no cell of the sheet reads as '?'.
 std::string NumberShown(const TBitmap& picture, int x, int y, int digits);
+
+// The face drawn from the face sheet with its top-left corner at (x, y).
+std::optional<TFace> FaceShown(const TBitmap& picture, int x, int y);
 
 // The look of an opened cell with the count n (1 to 8) written on it.
 TBitmap CountTile(int n);

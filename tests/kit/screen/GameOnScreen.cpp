@@ -29,7 +29,7 @@ std::string at(Cell cell)
 
 std::string Look::counter() const
 {
-    return ClientReader::Counter(picture, clientTop);
+    return ClientReader::Counter(picture, clientTop, clientWidth());
 }
 
 std::string Look::clock() const
@@ -37,7 +37,7 @@ std::string Look::clock() const
     return ClientReader::Clock(picture, clientTop, clientWidth());
 }
 
-int Look::face() const
+std::optional<TFace> Look::face() const
 {
     return ClientReader::Face(picture, clientTop, clientWidth());
 }
@@ -134,7 +134,7 @@ bool Look::allCovered() const
         if (level.cols == shown.cols())
             mines = level.mines;
     const std::string counter = std::string(mines < 10 ? 2 : 1, '0') + std::to_string(mines);
-    if (shown.counter() == counter && shown.clock() == "0000" && shown.face() == FaceSmile && shown.allCovered())
+    if (shown.counter() == counter && shown.clock() == "0000" && shown.face() == TFace::Smile && shown.allCovered())
         return ::testing::AssertionSuccess();
     ::testing::AssertionResult failure = ::testing::AssertionFailure();
     failure << "not a fresh game of " << counter << " mines: counter " << shown.counter() << ", clock "

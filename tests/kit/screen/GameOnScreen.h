@@ -2,11 +2,13 @@
 
 #include "process/Process.h"
 #include "XServer.h"
+#include "board/BoardText.h"
 #include "reading/ClientReader.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,8 +32,8 @@ struct Look {
 
     std::string counter() const;
     std::string clock() const;
-    // The face shown (FaceSmile, FaceOh or FaceSad), or -1.
-    int face() const;
+    // The face shown, if any.
+    std::optional<TFace> face() const;
     // The board, one string per row: '#' covered, '.' opened, '1'..'8' opened
     // with that count, '*' mine, 'X' exploded mine, 'W' wrong flag, 'F' flag,
     // '?' question mark, '!' anything else.

@@ -9,6 +9,7 @@
 
 #include <emscripten/emscripten.h>
 #include <sstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -65,11 +66,12 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* drelot_read_client(const unsigned char* rgba, int width, int height)
 {
     const TBitmap picture = pictureOf(rgba, width, height);
+    const std::optional<TFace> face = ClientReader::Face(picture, 0, width);
     const int cols = width / ClientReader::CellSize;
     const int rows = (height - ClientReader::PanelHeight) / ClientReader::CellSize;
-    result = "{\"counter\":" + quoted(ClientReader::Counter(picture, 0)) +
+    result = "{\"counter\":" + quoted(ClientReader::Counter(picture, 0, width)) +
              ",\"clock\":" + quoted(ClientReader::Clock(picture, 0, width)) +
-             ",\"face\":" + std::to_string(ClientReader::Face(picture, 0, width)) +
+             ",\"face\":" + std::to_string(face ? static_cast<int>(*face) : -1) +
              ",\"board\":" + list(ClientReader::Board(picture, 0, cols, rows)) + "}";
     return result.c_str();
 }

@@ -20,7 +20,7 @@ TEST_F(StatusPanelTest, StartUpShowsTheBeginnerCountersAndTheSmile)
 {
     EXPECT_EQ(Counter(), "010");
     EXPECT_EQ(ClockShown(), "0000");
-    EXPECT_EQ(Face(), FaceSmile);
+    EXPECT_EQ(Face(), TFace::Smile);
     EXPECT_EQ(Panel().Counter().Picture().Width(), 42);
     EXPECT_EQ(Panel().Clock().Picture().Width(), 60);
     // The clock's right four pixel columns are never drawn into.
@@ -29,21 +29,10 @@ TEST_F(StatusPanelTest, StartUpShowsTheBeginnerCountersAndTheSmile)
             ASSERT_EQ(Panel().Clock().Picture().Pixel(x, y), clWhite);
 }
 
-TEST_F(StatusPanelTest, DrawNumberPadsWithZerosAndLetsLongNumbersRunOn)
+// Padding is in the table of what the pictures show; a number longer than
+// its field runs past it to the right.
+TEST_F(StatusPanelTest, DrawNumberLetsLongNumbersRunOn)
 {
-    struct Case {
-        int value, digits;
-        const char* shown;
-    };
-    const Case cases[] = {{0, 3, "000"}, {7, 3, "007"}, {40, 3, "040"}, {99, 3, "099"},
-                          {123, 3, "123"}, {5, 4, "0005"}, {9999, 4, "9999"}};
-    for (const Case& c : cases) {
-        TImage image(nullptr);
-        image.SetBounds(0, 0, 70, 19);
-        Panel().DrawNumber(c.value, c.digits, image.Canvas());
-        EXPECT_EQ(Number(image, c.digits), c.shown) << c.value;
-    }
-    // A number longer than its field runs past it to the right.
     TImage wide(nullptr);
     wide.SetBounds(0, 0, 70, 19);
     Panel().DrawNumber(10000, 4, wide.Canvas());
@@ -52,18 +41,60 @@ TEST_F(StatusPanelTest, DrawNumberPadsWithZerosAndLetsLongNumbersRunOn)
 
 // The clock in a started game: the first press sets running and switches the
 // timer on; ticks then come every 1000 ms.
-TEST_F(StatusPanelTest, TheClockCountsEachTickAndStopsOnTheTickAfterRunningEnds)
+TEST_F(StatusPanelTest, TheClockCountsEachTick)
 {
     StartClock();
     ExpectClockAfterIdle({{999, "0000"}, {1, "0001"}, {2000, "0003"}});
+}
 
-    TGrid mined(10, 10);  // the game lost, as its clock runs
-    mined[0][0].mine = 1;
-    ASSERT_TRUE(Window().PlayLayout(mined));
-    PressAt(TMouseButton::mbLeft, 0, 0);
-    ASSERT_EQ(Game().State(), TGameState::Lost);
-    ExpectClockAfterIdle({{1000, "0004"}});
-    ExpectClockStoppedAt("0004");
+TEST_F(StatusPanelTest, EveryAcceptedPressSwitchesTheTimerOn)
+{
+    for (TMouseButton b : {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle}) {
+        SetBoard(TLevelId::Beginner, {"F"});
+        PressAt(b, 0, 0);
+        EXPECT_TRUE(Window().Clock().Enabled());
+        clock.Idle(1000);
+        EXPECT_EQ(ClockShown(), "0001");
+        Window().ChooseNewGame();
+    }
+}
+
+// The clock's last step after a loss comes on the running timer's next tick,
+// not a full second after the losing press; then its timer is off, and
+// presses on the lost board do not wake it.
+TEST_F(StatusPanelTest, ALossTakesTheClocksLastStepOnTheTimersNextTick)
+{
+    struct Case {
+        const char* when;
+        long before;  // ms from the first press to the losing one; -1: the first press loses
+        long toTick;  // ms from the loss to the timer's next tick
+        const char* shownAtLoss;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"the very first press", -1, 1000, "0000", "0001"},
+        {"mid-second", 2600, 400, "0002", "0003"},
+        {"on a tick", 3000, 1000, "0003", "0004"},
+        {"a second before the largest number", 9'998'000, 1000, "9998", "9999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        SetBoard(TLevelId::Beginner, {"*"});
+        if (c.before >= 0) {
+            PressAt(TMouseButton::mbLeft, 9, 0);  // safe
+            clock.Idle(c.before);
+        }
+        PressAt(TMouseButton::mbLeft, 0, 0);
+        ASSERT_EQ(Game().State(), TGameState::Lost);
+        EXPECT_TRUE(Window().Clock().Enabled());
+        ExpectClockAfterIdle({{c.toTick - 1, c.shownAtLoss}, {1, c.last}});
+        EXPECT_FALSE(Window().Clock().Enabled());
+        EXPECT_FALSE(clock.Running(Window().Clock()));
+        PressAt(TMouseButton::mbRight, 5, 5);
+        EXPECT_FALSE(Window().Clock().Enabled());
+        ExpectClockStoppedAt(c.last);
+        Window().ChooseNewGame();
+    }
 }
 
 TEST_F(StatusPanelTest, SwitchingOnARunningTimerKeepsItsPeriod)
@@ -122,20 +153,6 @@ TEST_F(StatusPanelTest, TheClockStopsAtItsLargestNumberAndTicksNoMore)
             ASSERT_EQ(Panel().Clock().Picture().Pixel(x, y), clWhite);
 }
 
-// A loss just before 9999 still takes its one last step, to 9999.
-TEST_F(StatusPanelTest, ALossAt9998StopsTheClockAt9999)
-{
-    SetBoard(TLevelId::Beginner, {"*........."});
-    RunClockTo(9998);
-    PressAt(TMouseButton::mbLeft, 0, 0);
-    ASSERT_EQ(Game().State(), TGameState::Lost);
-    clock.Idle(1000);
-    EXPECT_EQ(ClockShown(), "9999");
-    EXPECT_FALSE(clock.Running(Window().Clock()));
-    clock.Idle(3000);
-    EXPECT_EQ(ClockShown(), "9999");
-}
-
 TEST_F(StatusPanelTest, TheClockAndTheFaceFollowTheWidthOfEachLevel)
 {
     struct Case {
@@ -178,6 +195,6 @@ TEST_F(StatusPanelTest, ThePanelShowsItsTwoBevelsAndItsPictures)
 
     EXPECT_EQ(client.Copy(TRect{10, 16, 42, 19}), Panel().Counter().Picture());
     EXPECT_EQ(client.Copy(TRect{96, 16, 60, 19}), Panel().Clock().Picture());
-    EXPECT_EQ(client.Copy(TRect{63, 16, 17, 17}), FaceSheet().Copy(TRect{FaceSmile * FaceSize, 0, 17, 17}));
+    EXPECT_EQ(client.Copy(TRect{63, 16, 17, 17}), FaceSheet().Copy(TRect{static_cast<int>(TFace::Smile) * FaceSize, 0, 17, 17}));
     EXPECT_EQ(client.Copy(TRect{0, h, 160, 160}), Board().Picture());
 }

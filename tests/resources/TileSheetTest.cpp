@@ -1,3 +1,4 @@
+#include "PixelPlace.h"
 #include "resources/Sprites.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,6 @@ std::string Name(TColor c)
     if (c == clRed) return "red";
     return "rgb(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
 }
-
-std::string Where(int x, int y) { return "at (" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 bool In(int v, int low, int high) { return v >= low && v <= high; }
 

@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, EachLevelItemChecksItselfAloneAndSizesTheWindow)
         EXPECT_EQ(Game().State(), TGameState::Playing);
         EXPECT_EQ(Counter(), c.mines);
         EXPECT_EQ(ClockShown(), "0000");
-        EXPECT_EQ(Face(), FaceSmile);
+        EXPECT_EQ(Face(), TFace::Smile);
     }
 }
 
@@ -76,14 +76,14 @@ TEST_F(MainWindowTest, NewGameKeepsTheLevelAndItsCheckMark)
     PressAt(TMouseButton::mbLeft, 5, 5);  // lost
     ReleaseAt(TMouseButton::mbLeft, 5, 5);
     ASSERT_EQ(Game().State(), TGameState::Lost);
-    ASSERT_EQ(Face(), FaceSad);
+    ASSERT_EQ(Face(), TFace::Sad);
     Window().ChooseNewGame();
     EXPECT_EQ(Game().LevelChosen(), TLevelId::Intermediate);
     EXPECT_TRUE(Window().Checked(TLevelId::Intermediate));
     EXPECT_FALSE(Window().Checked(TLevelId::Beginner));
     EXPECT_EQ(Game().State(), TGameState::Playing);
     EXPECT_EQ(Game().Grid()[0][0].opened, 0);
-    EXPECT_EQ(Face(), FaceSmile);
+    EXPECT_EQ(Face(), TFace::Smile);
     EXPECT_EQ(Window().ClientWidth(), 256);
 }
 
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, PlayLayoutTakesOnlyABoardOfTheLevelsSize)
     EXPECT_FALSE(Window().PlayLayout(TGrid(16, 16)));
     EXPECT_EQ(Game().Grid().Cols(), 10);
     TGrid layout(10, 10);
-    layout[0][0].mark = markFlag;
+    layout[0][0].mark = TMark::Flag;
     EXPECT_TRUE(Window().PlayLayout(layout));
     EXPECT_EQ(Shown()[0][0], 'F');
     Window().Quit();

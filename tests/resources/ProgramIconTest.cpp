@@ -1,3 +1,4 @@
+#include "PixelPlace.h"
 #include "resources/Sprites.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,6 @@
 namespace {
 
 constexpr int Size = 32;
-
-std::string Where(int x, int y) { return "at (" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 // The icon's features are four-fold symmetric, so each is checked in the top
 // or top-left quarter and then in the three quarter turns of the picture.
