@@ -36,21 +36,21 @@ void TimeEach(benchmark::State& state, Prepare prepare, Event event)
 // "Nowa": a new game at the level in force, which covers the board again.
 void NewGame(benchmark::State& state)
 {
-    ChooseLevel(static_cast<int>(state.range(0)));
+    ChooseLevel(LevelArg(state.range(0)));
     TimeEach(state, [] {}, [] { Window().ChooseNewGame(); });
 }
 
 // Choosing the level from another: the window changes size as well.
 void LevelChange(benchmark::State& state)
 {
-    const int level = static_cast<int>(state.range(0));
-    const int other = level == 0 ? 2 : 0;
+    const TLevelId level = LevelArg(state.range(0));
+    const TLevelId other = OtherLevel(level);
     TimeEach(state, [other] { ChooseLevel(other); }, [level] { ChooseLevel(level); });
 }
 
 void FloodPress(benchmark::State& state)
 {
-    ChooseLevel(static_cast<int>(state.range(0)));
+    ChooseLevel(LevelArg(state.range(0)));
     TimeEach(state, [] {
         Window().MouseUp(Left, 0, CellX(0), CellY(0));
         LayPackedMines();
@@ -68,7 +68,7 @@ void FloodPress(benchmark::State& state)
 // is shown. A few flags lie about, some of them wrong.
 void LosingPress(benchmark::State& state)
 {
-    ChooseLevel(static_cast<int>(state.range(0)));
+    ChooseLevel(LevelArg(state.range(0)));
     int mineCol = 0;
     int mineRow = 0;
     FlagFirstCellsAndFindMine(mineCol, mineRow);
@@ -82,14 +82,14 @@ void LosingPress(benchmark::State& state)
 // A right press: flag, question mark and nothing in turn, with the counter.
 void RightPress(benchmark::State& state)
 {
-    ChooseLevel(static_cast<int>(state.range(0)));
+    ChooseLevel(LevelArg(state.range(0)));
     TimeEach(state, [] {}, [] { Window().MouseDown(Right, 0, CellX(3), CellY(3)); });
 }
 
 // One second on the running clock.
 void ClockTick(benchmark::State& state)
 {
-    ChooseLevel(static_cast<int>(state.range(0)));
+    ChooseLevel(LevelArg(state.range(0)));
     Window().MouseDown(Right, 0, CellX(3), CellY(3));
     TimeEach(state, [] {}, [] { Window().Clock().Tick(); });
     Window().ChooseNewGame();

@@ -17,7 +17,7 @@ namespace {
 constexpr int Runs = 301;
 
 // Times event once per run, prepare untimed before each.
-void Time(const char* name, int level, const std::function<void()>& prepare, const std::function<void()>& event)
+void Time(const char* name, TLevelId level, const std::function<void()>& prepare, const std::function<void()>& event)
 {
     std::vector<double> us;
     for (int i = 0; i < Runs; ++i) {
@@ -28,13 +28,12 @@ void Time(const char* name, int level, const std::function<void()>& prepare, con
         us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
     std::sort(us.begin(), us.end());
-    std::printf("%-14s %d %10.2f %10.2f\n", name, level, us[us.size() / 2], us.front());
+    std::printf("%-14s %d %10.2f %10.2f\n", name, static_cast<int>(level), us[us.size() / 2], us.front());
 }
 
-void TimeLevel(int level)
+void TimeLevel(TLevelId level)
 {
-    // From another level, so that the window changes size too.
-    const int other = level == 0 ? 2 : 0;
+    const TLevelId other = OtherLevel(level);
     Time("level_change", level, [other] { ChooseLevel(other); }, [level] { ChooseLevel(level); });
 
     ChooseLevel(level);
@@ -61,7 +60,7 @@ int main()
 {
     TBenchGame game;
     std::printf("%-14s %s %10s %10s\n", "event", "level", "median_us", "fastest_us");
-    for (int level = 0; level < 3; ++level)
-        TimeLevel(level);
+    for (std::size_t i = 0; i < Levels.size(); ++i)
+        TimeLevel(LevelAt(i));
     return 0;
 }

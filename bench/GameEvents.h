@@ -30,10 +30,13 @@ constexpr TMouseButton Right = TMouseButton::mbRight;
 inline TMainWindow& Window() { return TBenchGame::Current()->Window(); }
 inline const TGame& Game() { return TBenchGame::Current()->Game(); }
 
-// The level at a place in Levels, as a benchmark's argument names it.
-inline void ChooseLevel(int index)
+// The level a benchmark's argument names: its place in Levels.
+inline TLevelId LevelArg(long long arg) { return LevelAt(static_cast<std::size_t>(arg)); }
+inline void ChooseLevel(TLevelId level) { Window().ChooseLevel(level); }
+// Another level to come from, so that the window changes size too.
+inline TLevelId OtherLevel(TLevelId level)
 {
-    Window().ChooseLevel(LevelAt(static_cast<std::size_t>(index)));
+    return level == TLevelId::Beginner ? TLevelId::Expert : TLevelId::Beginner;
 }
 
 inline int CellX(int col) { return col * CellSize + 5; }
