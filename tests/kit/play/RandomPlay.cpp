@@ -120,7 +120,7 @@ private:
     // The keyboard in and out of the menu bar without choosing, or choosing "Nowa".
     void WalkTheMenuBar()
     {
-        switch (Below(4)) {
+        switch (Below(5)) {
         case 0:
             Key(TKeyName::Letter, 'G', true);
             Key(TKeyName::Escape);
@@ -139,6 +139,10 @@ private:
             Key(TKeyName::Escape);
             Key(TKeyName::Enter);
             Key(TKeyName::Enter);  // "Nowa", the first entry
+            break;
+        case 3:
+            Key(TKeyName::Letter, 'G', true);
+            Key(TKeyName::Letter, 'N');
             break;
         default:
             Key(TKeyName::Letter, 'G', true);
