@@ -240,7 +240,6 @@ private:
     bool Shown(const TExpectStep& step)
     {
         const std::string& shown = step.shown;
-        const std::size_t words = Words(shown).size();
         switch (step.check) {
         case TCheck::Counter:
         case TCheck::Clock: {
@@ -255,7 +254,7 @@ private:
                 return Fail("the face is " + OneOf(FaceNames) + ", not '" + shown + "'");
             return true;
         case TCheck::Row:
-            if (words != 1 || shown.find_first_not_of("#.12345678*XWF?!") != std::string::npos)
+            if (Words(shown).size() != 1 || shown.find_first_not_of("#.12345678*XWF?!") != std::string::npos)
                 return Fail("a row is written in #.12345678*XWF?!, not '" + shown + "'");
             return true;
         case TCheck::Level:

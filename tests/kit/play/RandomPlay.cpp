@@ -2,15 +2,15 @@
 
 #include "board/Levels.h"
 #include "platform/Random.h"
+#include "window/BoardView.h"
+#include "window/StatusPanel.h"
 
 #include <array>
 #include <random>
 
 namespace {
 
-// The game's sizes, as the main window lays them out.
-constexpr int CellPixels = 16;
-constexpr int PanelPixels = 51;
+// The about box's client area, as it lays itself out.
 constexpr int AboutWidth = 295;
 constexpr int AboutOkTop = 147;  // the box's OK button, from here down
 
@@ -81,14 +81,14 @@ private:
         const int col = Below(l.cols);
         const int row = Below(l.rows);
         const TPlayButton button = Button();
-        const int x = col * CellPixels + Below(CellPixels);
-        const int y = PanelPixels + row * CellPixels + Below(CellPixels);
+        const int x = col * CellSize + Below(CellSize);
+        const int y = PanelHeight + row * CellSize + Below(CellSize);
         Pointer(TPointerAction::Press, TPlayWindow::Main, button, x, y);
         int upX = x;
         int upY = y;
         if (Chance(8)) {
-            upX = Clamped(x + Below(5 * CellPixels) - 2 * CellPixels, l.cols * CellPixels);
-            upY = PanelPixels + Clamped(y - PanelPixels + Below(5 * CellPixels) - 2 * CellPixels, l.rows * CellPixels);
+            upX = Clamped(x + Below(5 * CellSize) - 2 * CellSize, l.cols * CellSize);
+            upY = PanelHeight + Clamped(y - PanelHeight + Below(5 * CellSize) - 2 * CellSize, l.rows * CellSize);
             Add(TMoveStep{TPlayWindow::Main, upX, upY});
         }
         Pointer(TPointerAction::Release, TPlayWindow::Main, button, upX, upY);
@@ -99,8 +99,8 @@ private:
     // A click on the status panel, where nothing takes it.
     void PanelClick()
     {
-        const int x = Below(Levels[level].cols * CellPixels);
-        const int y = Below(PanelPixels);
+        const int x = Below(Levels[level].cols * CellSize);
+        const int y = Below(PanelHeight);
         const TPlayButton button = Button();
         Pointer(TPointerAction::Press, TPlayWindow::Main, button, x, y);
         Pointer(TPointerAction::Release, TPlayWindow::Main, button, x, y);
