@@ -40,7 +40,7 @@ int Random(int range)
         return 0;
     if (const TRandomSource& source = Source())
         return std::clamp(source(range), 0, range - 1);
-    return std::uniform_int_distribution<int>(0, range - 1)(Engine());
+    return static_cast<int>(UniformBelow(static_cast<std::uint32_t>(range), Engine()));
 }
 
 void SetSource(TRandomSource source)
