@@ -88,6 +88,7 @@ TEST_F(BoardPictureTest, ThePicturesShowWhatTheGameTells)
                         }()});
     for (const Row& r : rows) {
         r.tell();
+        Board().ShowChanges();
         EXPECT_EQ(r.read(), r.shown) << r.told;
     }
 }

@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include "reading/ClientReader.h"
 #include "reading/SheetReader.h"
 #include "resources/Sprites.h"
 
@@ -39,12 +40,6 @@ int GameTest::Tile(int col, int row) const
                                   TileSheet());
 }
 
-bool GameTest::ShowsCount(int col, int row, int n) const
-{
-    return Board().Picture().Copy(TRect{col * CellSize, row * CellSize, CellSize, CellSize}) ==
-           SheetReader::CountTile(n);
-}
-
 void GameTest::ExpectClockAfterIdle(std::initializer_list<std::pair<long, const char*>> steps)
 {
     long passed = 0;
@@ -74,18 +69,5 @@ void GameTest::ReleaseAt(TMouseButton button, int col, int row)
 
 std::vector<std::string> GameTest::Shown() const
 {
-    std::vector<std::string> map;
-    for (int row = 0; row < Game().Grid().Rows(); ++row) {
-        std::string line;
-        for (int col = 0; col < Game().Grid().Cols(); ++col) {
-            const int k = Tile(col, row);
-            char c = k >= 0 ? BoardText::LookChar(static_cast<TCellLook>(k)) : '!';
-            for (int n = 1; n <= 8 && c == '!'; ++n)
-                if (ShowsCount(col, row, n))
-                    c = static_cast<char>('0' + n);
-            line += c;
-        }
-        map.push_back(line);
-    }
-    return map;
+    return ClientReader::Board(Window().ClientPicture(), 0, Game().Grid().Cols(), Game().Grid().Rows());
 }

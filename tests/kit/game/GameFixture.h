@@ -42,8 +42,6 @@ protected:
     std::optional<TFace> Face() const;
     // The tile sheet's tile shown on a cell, or -1 (a numbered cell is -1).
     int Tile(int col, int row) const;
-    // Whether the cell shows the opened tile with n written on it.
-    bool ShowsCount(int col, int row, int n) const;
 
     // Passes idle time step by step: so many milliseconds, then the number
     // the clock must show.
