@@ -206,7 +206,14 @@ export class Replay {
     }, line);
   }
 
+  // Where a failure of this replay writes its pictures.
+  get failures() {
+    return join(failures, `${basename(this.name, '.play')}-${engineId}-${this.ratio}`);
+  }
+
   async run() {
+    // Pictures of an earlier failure would tell of a run that is not this one.
+    await rm(this.failures, { recursive: true, force: true });
     this.game = await Game.open(this.env, { url: this.site.url, deviceScaleFactor: this.ratio });
     try {
       await this.game.evaluate(() => document.addEventListener('mousemove', (e) => {
@@ -380,7 +387,7 @@ export class Replay {
     const step = frame.line ? `line ${frame.line}: ${frame.step}` : 'the start';
     let written = '';
     if (d.expected) {
-      const folder = join(failures, `${basename(this.name, '.play')}-${engineId}-${this.ratio}`);
+      const folder = this.failures;
       await mkdir(folder, { recursive: true });
       const stem = join(folder, `${frame.line ? `line-${frame.line}` : 'start'}-${d.window}`);
       await writeFile(`${stem}-expected.png`, toPng(d.expected));
