@@ -11,6 +11,9 @@ cmake --build --preset web
 ctest --preset web -j2
 (cd tests/web && npm ci --no-audit --no-fund)
 # Every engine runs, even after one has failed, so that one run tells all.
+# The suite includes the replays of plays (replay.test.mjs) on the test page
+# the build makes beside the site, against the core's frames from the Node
+# build of play_oracle: about a minute in each engine.
 # The random-input test runs in each for 20 s: a minute in all, as before in
 # one (`scripts/test monkey SECONDS` runs it longer, alone).
 drelot_failed_engines=()

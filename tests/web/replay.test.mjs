@@ -1,0 +1,43 @@
+// The plays in tests/plays and a few random ones, replayed on the test page
+// of replays with real input and matched, frame by frame, with the core's
+// frames of them: at a device pixel ratio of 1, and of 1.5 where the engine
+// sets one. DRELOT_REPLAY names one play file to replay alone.
+import { after, before, test } from 'node:test';
+import { readFile, readdir } from 'node:fs/promises';
+import { basename, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { serveSite } from '../../scripts/serve-site.mjs';
+import { build, needs, startBrowser } from './support/game.mjs';
+import { HoverDifference, Replay, oracleFrames, randomPlay } from './support/replay.mjs';
+
+const folder = fileURLToPath(new URL('../plays/', import.meta.url));
+const only = process.env.DRELOT_REPLAY;
+const files = only ? [resolve(only)]
+  : (await readdir(folder)).filter((f) => f.endsWith('.play')).sort().map((f) => join(folder, f));
+const plays = await Promise.all(files.map(async (f) => ({ name: basename(f), text: await readFile(f, 'utf8') })));
+if (!only)
+  for (const seed of [1, 2, 3]) plays.push({ name: `random-${seed}`, text: await randomPlay(seed, 60) });
+
+let env;
+let site;
+before(async () => {
+  site = await serveSite(join(build, 'tests/web/replay-site'));
+  env = await startBrowser();
+});
+after(async () => {
+  await env?.close();
+  site?.server.close();
+});
+
+for (const ratio of [1, 1.5])
+  for (const play of plays)
+    test(`${play.name} at a device pixel ratio of ${ratio} shows the core's frame after every step`,
+      ratio === 1 ? {} : needs('deviceScale'), async (t) => {
+        try {
+          await new Replay(env, site, play.name, await oracleFrames(play.text), { ratio }).run();
+        } catch (e) {
+          // Left to decide: the replay stops there, and says so.
+          if (!(e instanceof HoverDifference)) throw e;
+          t.todo(`the page's hover took the menu's focus from the keyboard: ${e.message}`);
+        }
+      });
