@@ -8,7 +8,7 @@ import { basename, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serveSite } from '../../scripts/serve-site.mjs';
 import { build, needs, startBrowser } from './support/game.mjs';
-import { HoverDifference, Replay, oracleFrames, randomPlay } from './support/replay.mjs';
+import { Replay, oracleFrames, randomPlay } from './support/replay.mjs';
 
 const folder = fileURLToPath(new URL('../plays/', import.meta.url));
 const only = process.env.DRELOT_REPLAY;
@@ -32,12 +32,6 @@ after(async () => {
 for (const ratio of [1, 1.5])
   for (const play of plays)
     test(`${play.name} at a device pixel ratio of ${ratio} shows the core's frame after every step`,
-      ratio === 1 ? {} : needs('deviceScale'), async (t) => {
-        try {
-          await new Replay(env, site, play.name, await oracleFrames(play.text), { ratio }).run();
-        } catch (e) {
-          // Left to decide: the replay stops there, and says so.
-          if (!(e instanceof HoverDifference)) throw e;
-          t.todo(`the page's hover took the menu's focus from the keyboard: ${e.message}`);
-        }
+      ratio === 1 ? {} : needs('deviceScale'), async () => {
+        await new Replay(env, site, play.name, await oracleFrames(play.text), { ratio }).run();
       });

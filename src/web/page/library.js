@@ -27,6 +27,8 @@ mergeInto(LibraryManager.library, {
     menus: {},
     items: {},
     openMenu: null,
+    // Where the pointer last moved to, in screen pixels (menu.js).
+    pointerAt: null,
     // While the program starts, its windows change size and show more than
     // once; each fit would lay the page out again. They are fitted once,
     // when it has started.

@@ -6,6 +6,8 @@
 function drelotBindMenuBar(frame) {
   var bar = frame.querySelector(drelotStructure.selectors.menuBar);
   document.addEventListener('keydown', drelotOnKey);
+  // Where the pointer last moved to, kept after each entry has seen the move.
+  document.addEventListener('mousemove', function track(e) { drelotPage.pointerAt = [e.screenX, e.screenY]; });
   document.addEventListener('mousedown', function outside(e) {
     // The click that closes a menu does nothing else, as on the desktop.
     if (drelotPage.openMenu && !bar.contains(e.target)) {
@@ -68,9 +70,15 @@ function drelotBindTop(item, id) {
   });
 }
 
+// An entry takes the focus when the pointer moves onto it, not when its menu
+// opens under a pointer at rest: a menu opened by its keys starts on its
+// first entry, wherever the pointer stands, as on the desktop.
 function drelotBindEntry(item) {
   item.addEventListener('click', function click() { drelotChoose(item); });
-  item.addEventListener('mouseenter', function hover() { item.focus(); });
+  item.addEventListener('mousemove', function hover(e) {
+    var at = drelotPage.pointerAt;
+    if (at && (at[0] !== e.screenX || at[1] !== e.screenY)) item.focus();
+  });
 }
 
 function drelot_menu_item(windowId, parent, id, checked) {

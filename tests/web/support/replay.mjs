@@ -97,9 +97,6 @@ function pageState(game) {
     const level = [...document.querySelectorAll(`${s.menuItems}[aria-checked=true]`)].map(text).join(' ');
     const open = document.querySelector(s.openMenu);
     const active = document.activeElement;
-    // Whether the entry with the focus is the one under the resting pointer.
-    const at = window.drelotPointerAt;
-    const under = at && document.elementFromPoint(at[0], at[1])?.closest('[data-item]');
     const tops = [...document.querySelectorAll(s.menuNames)];
     let menu = '-';
     if (open) {
@@ -108,7 +105,7 @@ function pageState(game) {
     } else if (tops.includes(active)) {
       menu = text(active);
     }
-    return { windows, level, menu, hovered: !!under && under === active };
+    return { windows, level, menu };
   }, { mainFrame: selectors.windowFrame(0).slice(1), openDialog: selectors.aboutBox,
        menuItems: structure.menuItems, openMenu: selectors.openMenu, menuNames: selectors.menuBarItems });
 }
@@ -184,13 +181,6 @@ function toPng({ width, height, bytes }) {
   return PNG.sync.write(png);
 }
 
-// The one difference known between the page and the core, an open question:
-// in Chromium and Firefox a menu opened by its keys under the resting
-// pointer gives the focus to the entry under it (the page's hover), where
-// the core's model of the keys, WebKit and the desktops open it on its
-// first entry.
-export class HoverDifference extends Error {}
-
 // A play replayed in a page of the test site.
 export class Replay {
   // `name` names the play in what a failure says and writes.
@@ -216,9 +206,6 @@ export class Replay {
     await rm(this.failures, { recursive: true, force: true });
     this.game = await Game.open(this.env, { url: this.site.url, deviceScaleFactor: this.ratio });
     try {
-      await this.game.evaluate(() => document.addEventListener('mousemove', (e) => {
-        window.drelotPointerAt = [e.clientX, e.clientY];
-      }, true));
       assert.equal(await this.command(`seed ${this.seed}`), 'ok');
       this.opened = [];
       await this.until(this.frames[0]);
@@ -341,8 +328,7 @@ export class Replay {
     if (state.windows.includes('main') && state.level !== frame.level)
       return { what: `the level checked is "${state.level}", not "${frame.level}"` };
     if (state.windows.includes('main') && state.menu !== frame.menu)
-      return { what: `the keyboard is at "${state.menu}" in the menu bar, not "${frame.menu}"`,
-               hovered: state.hovered && state.menu.split('/')[0] === frame.menu.split('/')[0] };
+      return { what: `the keyboard is at "${state.menu}" in the menu bar, not "${frame.menu}"` };
     let canvas = null;
     for (const window of frame.windows) {
       const own = await this.game.pixels(windowIds[window]);
@@ -398,7 +384,6 @@ export class Replay {
     const messages = await this.game.messages().catch(() => []);
     const wrote = messages.length ? `\n  the page wrote:\n    ${messages.join('\n    ')}` : '';
     const said = `${this.name}, ${step}: ${d.what}${written}${wrote}`;
-    if (d.hovered) throw new HoverDifference(said);
     assert.fail(said);
   }
 }
