@@ -35,34 +35,8 @@ test('the menu bar has the desktop menu: roles, access keys underlined, one chec
   await game.close();
 });
 
-test('levels by mouse: the check mark moves and the board follows', async () => {
-  const game = await Game.open(env);
-  const choose = async (caption) => {
-    await game.clickOn(selectors.menuBarItems);
-    await game.waitFor(selectors.openMenu);
-    const item = await game.evaluate((caption) => {
-      const e = [...document.querySelectorAll('[role=menu]:not([hidden]) [data-item]')]
-        .find((e) => e.querySelector('.text').textContent === caption);
-      const r = e.getBoundingClientRect();
-      return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
-    }, caption);
-    await game.press(LEFT, item);
-    await game.release(LEFT);
-  };
-  await choose('Ekspert');
-  let shown = await game.lookUntil((l) => l.width === 480);
-  assert.deepEqual([shown.width, shown.counter], [480, '099']);
-  assert.equal(await openPopup(game), -1, 'the menu closes after a choice');
-  let checked = (await menuState(game)).filter((i) => i[3] === 'true').map((i) => i[1]);
-  assert.deepEqual(checked, ['Ekspert']);
-  await choose('Średniozaawansowany');
-  shown = await game.lookUntil((l) => l.width === 256);
-  assert.deepEqual([shown.width, shown.height, shown.counter], [256, 307, '040']);
-  checked = (await menuState(game)).filter((i) => i[3] === 'true').map((i) => i[1]);
-  assert.deepEqual(checked, ['Średniozaawansowany']);
-  await game.assertQuiet();
-  await game.close();
-});
+// Levels by mouse, with the check mark and the board following, are the
+// play levels-and-f2 (replay.test.mjs).
 
 test('keyboard: Alt and the access keys, the arrows, Escape, and F2', async () => {
   const game = await Game.open(env);
@@ -149,36 +123,28 @@ test('keys that are no shortcut do nothing, a quotation mark and F2 with a modif
   await game.close();
 });
 
-// Also on the site built with emscripten's assertions, where the modal wait
-// traps if Asyncify would unwind through a function it has not instrumented.
+// Escape, Enter, OK and the close button, with the board taking no press
+// behind the box, are the play about-box (replay.test.mjs, on a page built
+// with emscripten's assertions). Here what the page alone does: the box's
+// elements made at its first showing, its native OK, the page's own clock
+// counting on behind it; on the site built with assertions too, where the
+// modal wait traps if Asyncify would unwind through a function it has not
+// instrumented.
 for (const [site, checked] of [['', false], [', on the site built with assertions', true]])
-test(`the about box: Escape leaves it open, Enter closes it, the clock counts on, the close button closes it${site}`,
+test(`the about box: made at its first showing, with its OK, over the page's own clock, which counts on${site}`,
   async () => {
   const game = await Game.open(env, { checked });
   await game.click(RIGHT, 3, 3);  // the clock starts with a press
-  // Its page elements are made when it is first shown, not at start-up.
   assert.equal(await game.exists(selectors.dialog), false, 'the about box was made before its first showing');
   await game.menu('KeyO', 'KeyI');
   await game.waitFor(selectors.aboutBox);
   const clockThen = (await game.look()).clock;
-  await game.key('Escape');
-  await sleep(500);
-  await game.key('Escape');
   await sleep(2700);
-  assert.equal(await game.aboutBoxOpen(), true, 'Escape closed the about box');
   const clockNow = (await game.look()).clock;
   assert.ok(+clockNow >= +clockThen + 2, `the clock stood still behind the box: ${clockThen} then ${clockNow}`);
   assert.equal(await game.text(selectors.aboutBoxOk), 'OK');
   await game.key('Enter');
   assert.equal(await until(() => game.aboutBoxOpen(), (open) => !open), false, 'Enter left the about box open');
-  // The main window takes input again; the box comes back and its close
-  // button closes it.
-  await game.menu('KeyO', 'KeyI');
-  await game.waitFor(selectors.aboutBox);
-  await game.clickOn(selectors.aboutBoxClose);
-  assert.equal(await until(() => game.aboutBoxOpen(), (open) => !open), false, 'the close button left it open');
-  await game.click(RIGHT, 4, 4);
-  assert.equal((await game.lookUntil((l) => l.board[4][4] === 'F')).board[4][4], 'F');
   await game.assertQuiet();
   await game.close();
 });

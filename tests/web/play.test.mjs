@@ -2,84 +2,27 @@
 // a left press, taps and long presses.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { FaceOh, FaceSad, FaceSmile, Game, LEFT, RIGHT, allCovered, lossRuleBreaks, needs, sleep, startBrowser,
+import { FaceOh, FaceSad, FaceSmile, Game, LEFT, RIGHT, allCovered, needs, sleep, startBrowser,
   until } from './support/game.mjs';
 
 let env;
 before(async () => { env = await startBrowser(); });
 after(async () => { await env.close(); });
 
-// Whether anything opened beyond the cells pressed.
-function floodOpened(board, pressed) {
-  return board.some((line, row) => [...line].some((c, col) =>
-    c === '.' && !pressed.some(([pc, pr]) => pc === col && pr === row)));
-}
-
-test('a loss shows every mine with true counts and whole floods, and stops the clock', async () => {
+// What a loss shows, and how marks drive the counter, the plays in
+// tests/plays check frame by frame on every engine (replay.test.mjs); the
+// page's own timer, which a replay turns by hand, is checked here.
+test('after a loss the page\'s own clock takes its last step and then stays', async () => {
   const game = await Game.open(env);
-  for (const level of [{ item: 'KeyP', mines: 10 }, { item: 'KeyE', mines: 99 }]) {
-    await game.menu('KeyG', level.item);
-    // A loss before anything floods tells little: deal again until one does.
-    for (let deal = 1; ; ++deal) {
-      assert.ok(deal <= 30, 'no game flooded before its loss');
-      let shown = await game.lookUntil((l) => allCovered(l) && l.counter === String(1000 + level.mines).slice(1));
-      const cols = shown.board[0].length;
-      const rows = shown.board.length;
-      // Two flags that the loss must sort into right and wrong ones.
-      await game.click(RIGHT, cols - 1, rows - 1);
-      await game.click(RIGHT, cols - 2, rows - 1);
-      const twoFlagged = String(1000 + level.mines - 2).slice(1);
-      assert.equal((await game.lookUntil((l) => l.counter === twoFlagged)).counter, twoFlagged);
-      const pressed = await game.playUntilLoss();
-      shown = await game.lookUntil((l) => l.face === FaceSad);
-      if (!floodOpened(shown.board, pressed)) {
-        await game.key('F2');
-        continue;
-      }
-      assert.deepEqual(lossRuleBreaks(shown.board, pressed, level.mines), [], shown.board.join('\n'));
-      assert.equal(shown.face, FaceSad);
-      assert.equal(shown.counter, twoFlagged);
-      // The tick after the loss still counts (let it come, late as it may be
-      // on a busy machine); then the clock stays.
-      await sleep(2000);
-      const stopped = (await game.look()).clock;
-      assert.notEqual(stopped, '0000');
-      await sleep(2200);
-      assert.equal((await game.look()).clock, stopped, 'the clock runs on after the loss');
-      break;
-    }
-  }
-  await game.assertQuiet();
-  await game.close();
-});
-
-test('flags and question marks drive the mine counter', async () => {
-  const game = await Game.open(env);
-  const steps = [
-    [RIGHT, [0, 0], 'F', '009'],
-    [RIGHT, [0, 0], '?', '010'],
-    [RIGHT, [0, 0], '#', '010'],
-  ];
-  // Ten flags bring the counter down to 000.
-  for (let col = 1; col < 10; ++col) steps.push([RIGHT, [col, 0], 'F', '00' + (10 - col)]);
-  steps.push(
-    [RIGHT, [0, 1], 'F', '000'],
-    [RIGHT, [1, 1], 'F', '000'],  // an eleventh stays at 000
-    [RIGHT, [1, 1], '?', '000'],  // ten flags are still on the board
-    [RIGHT, [0, 1], '?', '001'],
-    [LEFT, [5, 0], 'F', '001'],   // a flag keeps its cell shut
-  );
-  for (const [button, [col, row], shows, counter] of steps) {
-    await game.click(button, col, row);
-    const shown = await game.lookUntil((l) => l.board[row][col] === shows && l.counter === counter);
-    assert.equal(shown.board[row][col], shows, `press on (${col}, ${row})`);
-    assert.equal(shown.counter, counter, `press on (${col}, ${row})`);
-  }
-  const shown = await game.lookUntil((l) => l.clock !== '0000');
-  assert.equal(shown.board[0], '#FFFFFFFFF');
-  assert.equal(shown.board[1], '??########');
-  assert.equal(shown.face, FaceSmile);
-  assert.notEqual(shown.clock, '0000', 'marking did not start the clock');
+  await game.playUntilLoss();
+  await game.lookUntil((l) => l.face === FaceSad);
+  // The tick after the loss still counts (let it come, late as it may be
+  // on a busy machine); then the clock stays.
+  await sleep(2000);
+  const stopped = (await game.look()).clock;
+  assert.notEqual(stopped, '0000');
+  await sleep(2200);
+  assert.equal((await game.look()).clock, stopped, 'the clock runs on after the loss');
   await game.assertQuiet();
   await game.close();
 });
