@@ -286,10 +286,15 @@ private:
             // Where the window is not shown, there is nothing to press.
             if (const auto origin = ClientOrigin(pointer->window, before)) {
                 PointAt(*origin, pointer->x, pointer->y);
-                if (pointer->action == TPointerAction::Press)
-                    x.press(XButton(pointer->button));
-                else
-                    x.release(XButton(pointer->button));
+                const unsigned button = XButton(pointer->button);
+                if (pointer->action == TPointerAction::Press) {
+                    LetGo(button);
+                    x.press(button);
+                    held[button] = true;
+                } else {
+                    x.release(button);
+                    held[button] = false;
+                }
             }
         } else if (const auto* move = std::get_if<TMoveStep>(&action)) {
             if (const auto origin = ClientOrigin(move->window, before))
@@ -303,6 +308,22 @@ private:
         } else if (const auto* about = std::get_if<TAboutStep>(&action)) {
             About(about->part, before);
         }
+    }
+
+    // A hand presses a button again, or clicks with it, only once it has let
+    // it go: a play may press twice with no release between (in a window that
+    // takes no input), which the button's release here comes before.
+    void LetGo(unsigned button)
+    {
+        if (held[button])
+            x.release(button);
+        held[button] = false;
+    }
+
+    void Click(int atX, int atY)
+    {
+        LetGo(1);
+        x.click(1, atX, atY);
     }
 
     void Key(const TKeyStep& key, const TFrame& before)
@@ -417,7 +438,7 @@ private:
                 throw TFailure("the menu bar shows " + std::to_string(menus.size()) + " menus, not " +
                                std::to_string(tops.size()));
             const auto [from, to] = menus[topIndex];
-            x.click(1, w->area.left + (from + to) / 2, w->area.top + barHeight / 2);
+            Click(w->area.left + (from + to) / 2, w->area.top + barHeight / 2);
             // Under a modal box the bar takes no click, as the core's has it.
             if (before.Picture("about"))
                 return;
@@ -444,7 +465,7 @@ private:
             throw TFailure("the menu " + top + " shows " + std::to_string(entries.size()) + " entries, not " +
                            std::to_string(wanted));
         const auto [from, to] = entries[entryIndex];
-        x.click(1, popup->area.left + popup->area.width / 3, popup->area.top + (from + to) / 2);
+        Click(popup->area.left + popup->area.width / 3, popup->area.top + (from + to) / 2);
     }
 
     void About(TAboutPart part, const TFrame& before)
@@ -456,13 +477,12 @@ private:
         switch (part) {
         case TAboutPart::Link: {
             const TRect link = drawn.MakerLink().ClientRectOnForm();
-            x.click(1, box->area.left + (link.left + std::min(30, link.width / 2)) * k,
-                    box->area.top + (link.top + 6) * k);
+            Click(box->area.left + (link.left + std::min(30, link.width / 2)) * k, box->area.top + (link.top + 6) * k);
             break;
         }
         case TAboutPart::Ok: {
             const TRect ok = drawn.OKButton().ClientRectOnForm();
-            x.click(1, box->area.left + (ok.left + ok.width / 2) * k, box->area.top + (ok.top + ok.height / 2) * k);
+            Click(box->area.left + (ok.left + ok.width / 2) * k, box->area.top + (ok.top + ok.height / 2) * k);
             break;
         }
         case TAboutPart::Close:
@@ -619,6 +639,7 @@ private:
     std::unique_ptr<GameOnScreen> game;
     std::vector<std::string> opened;  // what the step has opened so far
     std::string unevenAt;             // the window and game pixel of the first uneven block
+    bool held[4] = {};                // the buttons down, by their X numbers
 };
 
 }  // namespace
