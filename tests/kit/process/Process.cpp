@@ -24,7 +24,7 @@ Environment currentEnvironment()
 }
 
 Process::Process(const std::vector<std::string>& argv, const Environment& env, int keepFd, bool quiet,
-                 const std::string& outputFile)
+                 const std::string& outputFile, int input, int output)
 {
     std::vector<std::string> envStrings;
     for (const auto& [key, value] : env)
@@ -52,6 +52,10 @@ Process::Process(const std::vector<std::string>& argv, const Environment& env, i
             dup2(to, STDOUT_FILENO);
             dup2(to, STDERR_FILENO);
         }
+        if (input >= 0)
+            dup2(input, STDIN_FILENO);
+        if (output >= 0)
+            dup2(output, STDOUT_FILENO);
         for (int fd = 3; fd < 1024; ++fd)
             if (fd != keepFd)
                 close(fd);

@@ -32,9 +32,10 @@ class Process : Unique {
 public:
     // The program is looked up on PATH. keepFd, if not -1, stays open in the
     // child under the same number; quiet sends its output to /dev/null, and
-    // outputFile, if given, appends it to that file instead.
+    // outputFile, if given, appends it to that file instead. input and
+    // output, if not -1, become its standard input and output.
     Process(const std::vector<std::string>& argv, const Environment& env, int keepFd = -1, bool quiet = false,
-            const std::string& outputFile = {});
+            const std::string& outputFile = {}, int input = -1, int output = -1);
     ~Process();
 
     pid_t pid() const { return id; }

@@ -47,7 +47,9 @@ std::vector<std::string> Look::board() const
     return ClientReader::Board(picture, clientTop, cols(), rows());
 }
 
-GameOnScreen::GameOnScreen(XServer& x, const Environment& extra, const std::string& outputFile) : x(x)
+GameOnScreen::GameOnScreen(XServer& x, const Environment& extra, const std::string& outputFile,
+                           const StandIn& instead)
+    : x(x)
 {
     Environment env = currentEnvironment();
     // A plain X desktop at one device pixel per game pixel, with no session
@@ -71,7 +73,9 @@ GameOnScreen::GameOnScreen(XServer& x, const Environment& extra, const std::stri
     for (const auto& [key, value] : extra)
         env[key] = value;
     tracesBefore = ProgramUnderTest::Traces();
-    game = std::make_unique<Process>(ProgramUnderTest::Command(), env, -1, false, outputFile);
+    const std::vector<std::string> command =
+        instead.program.empty() ? ProgramUnderTest::Command() : ProgramUnderTest::Command(instead.program);
+    game = std::make_unique<Process>(command, env, -1, false, outputFile, instead.input, instead.output);
 }
 
 GameOnScreen::~GameOnScreen()

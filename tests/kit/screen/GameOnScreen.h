@@ -53,9 +53,18 @@ struct Look {
 // The built game, started as a user starts it on the test's display, with a
 // home and XDG folders of its own that start empty; its output goes to the
 // test's, or is appended to outputFile if one is given.
+// Another program of the build in the game's place (a replay's entry
+// point), with its standard input and output on these descriptors.
+struct StandIn {
+    std::string program;
+    int input = -1;
+    int output = -1;
+};
+
 class GameOnScreen {
 public:
-    explicit GameOnScreen(XServer& x, const Environment& extra = {}, const std::string& outputFile = {});
+    explicit GameOnScreen(XServer& x, const Environment& extra = {}, const std::string& outputFile = {},
+                          const StandIn& instead = {});
     ~GameOnScreen();
 
     XServer& x;

@@ -14,7 +14,12 @@
 
 std::vector<std::string> ProgramUnderTest::Command()
 {
-    return {DRELOT_PROGRAM};
+    return Command(DRELOT_PROGRAM);
+}
+
+std::vector<std::string> ProgramUnderTest::Command(const std::string& program)
+{
+    return {program};
 }
 
 // A session manager sends SIGTERM at log-out.
@@ -69,7 +74,12 @@ void addRegistryValues(std::vector<std::string>& traces, const std::string& file
 // The build's wine-run script: Wine in the build's own prefix.
 std::vector<std::string> ProgramUnderTest::Command()
 {
-    return {DRELOT_WINE_RUN, DRELOT_PROGRAM};
+    return Command(DRELOT_PROGRAM);
+}
+
+std::vector<std::string> ProgramUnderTest::Command(const std::string& program)
+{
+    return {DRELOT_WINE_RUN, program};
 }
 
 // Windows programs learn of it from WM_QUERYENDSESSION and WM_ENDSESSION,

@@ -12,6 +12,8 @@ namespace ProgramUnderTest {
 
 // What starts the game, looked up on PATH.
 std::vector<std::string> Command();
+// What starts another program of the same build the same way.
+std::vector<std::string> Command(const std::string& program);
 
 // Ends the desktop session under the game, as logging out does.
 void EndSession(Process& game);

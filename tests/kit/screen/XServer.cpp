@@ -152,7 +152,7 @@ int shiftOf(unsigned long mask)
 
 }  // namespace
 
-XServer::XServer()
+XServer::XServer(int width, int height)
 {
     int ready[2];
     if (pipe(ready) != 0)
@@ -160,7 +160,8 @@ XServer::XServer()
     // -displayfd: the server takes the first free display number and writes
     // it to the pipe once it accepts connections.
     server = std::make_unique<Process>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24",
+        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
+                                 std::to_string(width) + "x" + std::to_string(height) + "x24",
                                  "-dpi", "96", "-nolisten", "tcp", "-noreset"},
         currentEnvironment(), ready[1], true);
     close(ready[1]);

@@ -17,7 +17,8 @@
 // inside the .cpp: its macros (Bool, None, Status) clash with other headers.
 class XServer : Unique {
 public:
-    XServer();
+    // A screen of 1280 x 1024 unless asked for another size.
+    explicit XServer(int width = 1280, int height = 1024);
     ~XServer();
 
     const std::string& displayName() const { return name; }
