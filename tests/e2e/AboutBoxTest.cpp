@@ -10,7 +10,6 @@
 namespace {
 
 constexpr unsigned LeftButton = 1;
-constexpr unsigned RightButton = 3;
 const std::string MakersPage = "https://drelot.example.org/";
 
 // Whether the icon shows anywhere in the picture, pixel for pixel.
@@ -23,21 +22,13 @@ bool showsIcon(const TBitmap& picture, const TBitmap& icon)
     return false;
 }
 
-// Whether the screen shows the picture pixel for pixel but inside one area.
-bool sameBut(const TBitmap& screen, const TBitmap& picture, const TRect& other)
-{
-    if (screen.Width() != picture.Width() || screen.Height() != picture.Height())
-        return false;
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
-            if (!other.Contains(x, y) && screen.Pixel(x, y) != picture.Pixel(x, y))
-                return false;
-    return true;
-}
-
 }  // namespace
 
-TEST(AboutBox, StaysOpenThroughItsLinkAndEscapeAndClosesWithEnter)
+// Its picture, Escape, Enter, OK and the close button, and the board taking
+// no press behind it, the plays check frame by frame on every host (the
+// replays, whose program keeps the addresses it is asked to open). Here the
+// desktop's own part: the link goes to the desktop's program for addresses.
+TEST(AboutBox, ItsLinkHasTheDesktopOpenTheMakersPageAndTheBoxStaysOpen)
 {
     XServer x;
     LinkRecorder browser;
@@ -47,33 +38,19 @@ TEST(AboutBox, StaysOpenThroughItsLinkAndEscapeAndClosesWithEnter)
     const XServer::TopLevel box = game.aboutBox();
     EXPECT_EQ(box.area.width, 295);
     EXPECT_EQ(box.area.height, 182);
-    EXPECT_TRUE(waitUntil([&] { return showsIcon(x.grab(box.area), ProgramIcon()); })) << "no program icon";
 
-    // The labels in the game's own font at their places, the comment on one
-    // line: everything but the native OK button is the core's picture.
     const TAboutBox drawn(nullptr);
-    EXPECT_TRUE(waitUntil([&] {
-        return sameBut(x.grab(box.area), drawn.ClientPicture(), drawn.OKButton().ClientRectOnForm());
-    })) << "the dialog does not show the about box's picture";
-
     const TRect link = drawn.MakerLink().ClientRectOnForm();
     const int linkX = box.area.left + link.left + 30;
     const int linkY = box.area.top + link.top + 6;
+    // Until the box is drawn, a click may come before its link is there.
+    ASSERT_TRUE(waitUntil([&] { return showsIcon(x.grab(box.area), ProgramIcon()); })) << "no program icon";
     x.click(LeftButton, linkX, linkY);
     EXPECT_TRUE(waitUntil([&] { return browser.opened().size() == 1; })) << "the link opened nothing";
-    // Escape does not close the dialog: the second click on the link, typed
-    // after it, still reaches the dialog.
-    x.type({XK_Escape});
     x.click(LeftButton, linkX, linkY);
     EXPECT_TRUE(waitUntil([&] { return browser.opened().size() == 2; })) << "the dialog went away";
     EXPECT_EQ(browser.opened(), std::vector<std::string>(2, MakersPage));
     EXPECT_TRUE(game.aboutBoxOpen());
-
-    x.type({XK_Return});
-    EXPECT_TRUE(waitUntil([&] { return !game.aboutBoxOpen(); })) << "Enter left it open";
-    // The main window takes input again.
-    game.click(RightButton, game.lookWhenShown(), {0, 0});
-    EXPECT_EQ(game.lookUntil([](const Look& l) { return l.counter() == "009"; }).counter(), "009");
     EXPECT_TRUE(game.process().running());
 }
 

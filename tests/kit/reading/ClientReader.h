@@ -5,7 +5,6 @@
 
 #include <optional>
 
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,8 +32,3 @@ std::vector<std::string> Board(const TBitmap& picture, int top, int cols, int ro
 }  // namespace ClientReader
 
 using Cell = std::pair<int, int>;  // column, row
-
-// What a lost board breaks of the game's rules, given the cells pressed
-// and the level's number of mines; empty when it keeps them all.
-std::vector<std::string> lossRuleBreaks(const std::vector<std::string>& board, const std::set<Cell>& pressed,
-                                        int mines);

@@ -95,24 +95,6 @@ EMSCRIPTEN_KEEPALIVE const unsigned char* drelot_shrunk_pixels()
     return rgba(shrunk);
 }
 
-// The rules a lost board breaks: its rows joined by new lines, the pressed
-// cells as "col,row" pairs joined by spaces, the level's mines; JSON out.
-EMSCRIPTEN_KEEPALIVE const char* drelot_loss_rule_breaks(const char* board, const char* pressed, int mines)
-{
-    std::vector<std::string> rows;
-    std::istringstream lines(board);
-    for (std::string line; std::getline(lines, line);)
-        rows.push_back(line);
-    std::set<Cell> cells;
-    std::istringstream pairs(pressed);
-    for (std::string pair; pairs >> pair;) {
-        const std::size_t comma = pair.find(',');
-        cells.insert({std::stoi(pair.substr(0, comma)), std::stoi(pair.substr(comma + 1))});
-    }
-    result = list(lossRuleBreaks(rows, cells, mines));
-    return result.c_str();
-}
-
 // The about box's picture as the core paints it: RGBA rows, 295 x 182.
 EMSCRIPTEN_KEEPALIVE const unsigned char* drelot_about_box_picture()
 {

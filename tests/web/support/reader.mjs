@@ -32,16 +32,6 @@ export function shrinkByK({ width, height, bytes }, k) {
            picture: { width: s.width, height: s.height, bytes: bytesOut } };
 }
 
-// The game's rules that a lost board breaks (the desktop suite's check).
-export function lossRuleBreaks(board, pressed, mines) {
-  const b = reader.allocateUTF8(board.join('\n'));
-  const p = reader.allocateUTF8(pressed.map(([c, r]) => `${c},${r}`).join(' '));
-  const breaks = JSON.parse(reader.UTF8ToString(reader._drelot_loss_rule_breaks(b, p, mines)));
-  reader._free(b);
-  reader._free(p);
-  return breaks;
-}
-
 // The about box's picture as the core paints it, RGBA.
 export function aboutBoxPicture() {
   return Buffer.from(reader.HEAPU8.subarray(reader._drelot_about_box_picture()).subarray(0, 295 * 182 * 4));
