@@ -97,18 +97,18 @@ void ClientView::paintEvent(QPaintEvent* event)
 
 void ClientView::mousePressEvent(QMouseEvent* event)
 {
-    Input::press(form, *event);
+    Input::press(form, *this, *event);
 }
 
 // The second press of a double click comes here instead of as a press.
 void ClientView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    Input::doubleClick(form, *event);
+    Input::doubleClick(form, *this, *event);
 }
 
 void ClientView::mouseReleaseEvent(QMouseEvent* event)
 {
-    Input::release(form, *event);
+    Input::release(form, *this, *event);
     updateCursor(*event);
 }
 
@@ -119,7 +119,7 @@ void ClientView::mouseMoveEvent(QMouseEvent* event)
 
 void ClientView::updateCursor(const QMouseEvent& event)
 {
-    const Qt::CursorShape wanted = Input::cursorAt(form, event);
+    const Qt::CursorShape wanted = Input::cursorAt(form, *this, event);
     if (cursor().shape() != wanted)
         setCursor(wanted);
 }

@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 
 #include <QMouseEvent>
+#include <QWidget>
 #include <cmath>
 #include <optional>
 
@@ -35,18 +36,22 @@ TShiftState gameShift(const QMouseEvent& event, bool doubleClick)
     return shift;
 }
 
-// The pixel under the pointer; floor, so that positions left of or above the
-// view stay negative.
-QPoint pixelAt(const QMouseEvent& event)
+// The game pixel under the pointer. Qt rounds the position it gives a
+// widget to whole logical pixels, so on a scaled screen the lower and right
+// device pixels of a game pixel's block would count as the next game pixel;
+// the position in the window keeps the device pixel (divided by the scale,
+// exactly). Floor, so that positions left of or above the view stay
+// negative.
+QPoint pixelAt(const QWidget& view, const QMouseEvent& event)
 {
-    const QPointF p = event.position();
+    const QPointF p = event.scenePosition() - QPointF(view.mapTo(view.window(), QPoint(0, 0)));
     return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
 }
 
-void deliverPress(TForm& form, const QMouseEvent& event, bool doubleClick)
+void deliverPress(TForm& form, const QWidget& view, const QMouseEvent& event, bool doubleClick)
 {
     if (const auto button = gameButton(event.button())) {
-        const QPoint p = pixelAt(event);
+        const QPoint p = pixelAt(view, event);
         form.MouseDown(*button, gameShift(event, doubleClick), p.x(), p.y());
     }
 }
@@ -55,27 +60,27 @@ void deliverPress(TForm& form, const QMouseEvent& event, bool doubleClick)
 
 namespace Input {
 
-void press(TForm& form, const QMouseEvent& event)
+void press(TForm& form, const QWidget& view, const QMouseEvent& event)
 {
-    deliverPress(form, event, false);
+    deliverPress(form, view, event, false);
 }
 
-void doubleClick(TForm& form, const QMouseEvent& event)
+void doubleClick(TForm& form, const QWidget& view, const QMouseEvent& event)
 {
-    deliverPress(form, event, true);
+    deliverPress(form, view, event, true);
 }
 
-void release(TForm& form, const QMouseEvent& event)
+void release(TForm& form, const QWidget& view, const QMouseEvent& event)
 {
     if (const auto button = gameButton(event.button())) {
-        const QPoint p = pixelAt(event);
+        const QPoint p = pixelAt(view, event);
         form.MouseUp(*button, gameShift(event, false), p.x(), p.y());
     }
 }
 
-Qt::CursorShape cursorAt(const TForm& form, const QMouseEvent& event)
+Qt::CursorShape cursorAt(const TForm& form, const QWidget& view, const QMouseEvent& event)
 {
-    const QPoint p = pixelAt(event);
+    const QPoint p = pixelAt(view, event);
     return form.CursorAt(p.x(), p.y()) == TCursor::crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor;
 }
 

@@ -3,19 +3,21 @@
 #include <Qt>
 
 class QMouseEvent;
+class QWidget;
 class TForm;
 
 // Turns Qt's mouse events on a form's view into the form's presses and
 // releases, in the game's pixels (the view is laid out in them; Qt scales
-// for the screen). Qt sends the second press of a double click as a double
+// for the screen), each the pixel whose block of device pixels the pointer
+// is on. Qt sends the second press of a double click as a double
 // click; the game takes it as one more press. Buttons the game does not
 // know are left alone.
 namespace Input {
 
-void press(TForm& form, const QMouseEvent& event);
-void doubleClick(TForm& form, const QMouseEvent& event);
-void release(TForm& form, const QMouseEvent& event);
+void press(TForm& form, const QWidget& view, const QMouseEvent& event);
+void doubleClick(TForm& form, const QWidget& view, const QMouseEvent& event);
+void release(TForm& form, const QWidget& view, const QMouseEvent& event);
 // The cursor that the control under the pointer asks for.
-Qt::CursorShape cursorAt(const TForm& form, const QMouseEvent& event);
+Qt::CursorShape cursorAt(const TForm& form, const QWidget& view, const QMouseEvent& event);
 
 }  // namespace Input

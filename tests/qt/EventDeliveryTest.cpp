@@ -6,15 +6,20 @@
 
 namespace {
 
-// Sends one mouse event as the display server's events reach the view.
-void send(QWidget& target, QEvent::Type type, Qt::MouseButton button, QPoint at)
+// Sends one mouse event as the display server's events reach the view: at
+// a position in the view rounded to whole pixels, as Qt hands it to a
+// widget, and at the exact position in the window, here `at` plus `fraction`.
+void send(QWidget& target, QEvent::Type type, Qt::MouseButton button, QPoint at, QPointF fraction = {})
 {
     Qt::MouseButtons held = QGuiApplication::mouseButtons();
     if (type == QEvent::MouseButtonRelease)
         held &= ~button;
     else
         held |= button;
-    QMouseEvent event(type, QPointF(at), target.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    const QPointF exact = QPointF(at) + fraction;
+    const QPointF inWindow = target.mapTo(target.window(), exact);
+    QMouseEvent event(type, QPointF(exact.toPoint()), inWindow, target.mapToGlobal(exact), button, held,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(&target, &event);
 }
 
@@ -81,6 +86,24 @@ TEST_F(EventDeliveryTest, TheHeldLeftButtonKeepsThePointerForTheBoard)
     ASSERT_EQ(releases.size(), 2u);
     EXPECT_EQ(releases[1], (Event{TMouseButton::mbLeft, -20, 5 - PanelHeight}));
     EXPECT_EQ(ShownFace(), TFace::Smile);
+}
+
+// On a screen at two device pixels a game pixel, the pointer on the lower
+// right device pixel of a game pixel's block is half a game pixel on, which
+// Qt rounds up in the view's position: the press is still that pixel's, and
+// so is one half a pixel left of and above the view, off the board.
+TEST_F(EventDeliveryTest, ThePointerOnABlocksLastDevicePixelIsOnThatGamePixel)
+{
+    const QPointF half(0.5, 0.5);
+    const QPoint lastOfFirstCell(15, PanelHeight + 15);
+    send(view(), QEvent::MouseButtonPress, Qt::LeftButton, lastOfFirstCell, half);
+    send(view(), QEvent::MouseButtonPress, Qt::RightButton, QPoint(-1, -1), half);
+    send(view(), QEvent::MouseButtonRelease, Qt::RightButton, QPoint(-1, -1), half);
+    send(view(), QEvent::MouseButtonRelease, Qt::LeftButton, lastOfFirstCell, half);
+    const Event left{TMouseButton::mbLeft, 15, 15};
+    const Event right{TMouseButton::mbRight, -1, -1 - PanelHeight};
+    EXPECT_EQ(presses, std::vector<Event>({left, right}));
+    EXPECT_EQ(releases, std::vector<Event>({right, left}));
 }
 
 TEST_F(EventDeliveryTest, ARightReleaseOffTheBoardIsNotTheBoards)
