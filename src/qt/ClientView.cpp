@@ -68,6 +68,9 @@ void ClientView::focusFirstControl()
             child->setFocus();
             return;
         }
+    // With no widget holding the keyboard, a menu bar that the keys entered
+    // keeps it after they leave, and goes on taking keys as if still in use.
+    setFocus();
 }
 
 void ClientView::clientSizeChanged()

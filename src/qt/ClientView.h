@@ -16,7 +16,8 @@ public:
 
     void clientSizeChanged();
     void areaChanged(const QRect& area);
-    // Gives the keyboard focus to the first control that takes it.
+    // Gives the keyboard focus to the first control that takes it, or to
+    // the view itself when the form has none.
     void focusFirstControl();
 
 protected:

@@ -3,6 +3,7 @@
 #include "platform/Menu.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 
 namespace {
@@ -58,10 +59,37 @@ void addItems(QMenu& menu, TMenuItem& parent)
         addItem(menu, *item);
 }
 
+bool isItemShortcut(const QMenu& menu, const QKeySequence& keys)
+{
+    for (const QAction* action : menu.actions()) {
+        if (action->menu() ? isItemShortcut(*action->menu(), keys) : action->shortcut() == keys)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 MenuBar::MenuBar(TMainMenu& menu, QWidget* parent) : QMenuBar(parent)
 {
     for (TMenuItem* top : menu.Items().Items())
         addItems(*addMenu(menuText(*top)), *top);
+}
+
+bool MenuBar::event(QEvent* event)
+{
+    // The bar has the keyboard only while the keys are in it (a menu's name
+    // highlighted, as left by Escape in an open menu): there an item's
+    // shortcut is a key for the bar, which has no use for it, and deals no
+    // game.
+    if (event->type() == QEvent::ShortcutOverride && hasFocus() && activeAction()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence keys(key->keyCombination());
+        for (const QAction* top : actions())
+            if (top->menu() && isItemShortcut(*top->menu(), keys)) {
+                event->accept();
+                return true;
+            }
+    }
+    return QMenuBar::event(event);
 }
