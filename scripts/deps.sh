@@ -56,9 +56,10 @@ drelot_check_cmake() {
 # tool that writes the site's icons on the build machine, GoogleTest's
 # sources for the core's tests, and the end-to-end suite's three engines:
 # Chromium, Firefox ESR, and WebKitGTK's MiniBrowser under its WebDriver on
-# an X server of its own (npm comes with some builds of Node;
+# an X server of its own, where xdotool gives the buttons the driver cannot
+# release (npm comes with some builds of Node;
 # scripts/parts/web.sh adds Debian's if not).
-drelot_web_packages=(emscripten libpng-dev googletest nodejs chromium firefox-esr webkit2gtk-driver xvfb)
+drelot_web_packages=(emscripten libpng-dev googletest nodejs chromium firefox-esr webkit2gtk-driver xvfb xdotool)
 
 # A release: Debian's packaging tools and lintian for the package, and git,
 # which exports the commit to build (all that `scripts/release --only linux`

@@ -5,6 +5,8 @@
 // shows an error); nor does it show requests. It offers no touches, no
 // viewport of a test's own and no script before the page's.
 import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
 import { Button, Key, Origin } from 'selenium-webdriver';
 import { until } from './engines.mjs';
 
@@ -27,6 +29,11 @@ function keyValue(name) {
 }
 
 const buttons = { left: Button.LEFT, middle: Button.MIDDLE, right: Button.RIGHT };
+// The X server's numbers of the buttons that the driver cannot release.
+const xButtons = { middle: 2, right: 3 };
+const run = promisify(execFile);
+// Far longer than the X server and the page take to pass a button on.
+const xTimeout = 5000;
 
 // A point of the viewport, for the pointer to jump to (the client would
 // glide there for 100 ms).
@@ -48,6 +55,43 @@ export class WebDriverTab {
     this.handle = handle;
     this.seen = [];
     this.requests = null;
+    this.pointer = { x: 0, y: 0 };
+  }
+
+  // WebKitGTK's driver releases every button as the left one, and the
+  // page then never hears the right or middle one come up (a real mouse's
+  // release is its own button's): those two go down and up on the X
+  // server's own pointer instead, put first where the driver's is.
+  async xButton(button, down) {
+    const { origin } = this.screen ??= { origin: await this.evaluate(() => (
+      { x: screenX + outerWidth - innerWidth, y: screenY + outerHeight - innerHeight })) };
+    await this.xdotool('mousemove', String(origin.x + this.pointer.x), String(origin.y + this.pointer.y));
+    // The X server's event reaches the page after xdotool has ended, and
+    // the driver's next one must not overtake it: the step waits for the
+    // page to hear it (a right press's last event is its contextmenu), and
+    // fails if the page never does. Where the page lets a contextmenu
+    // through (the about box's backdrop), WebKit would open its own menu,
+    // as the headless engines never do: that menu would take the release,
+    // or not, by how soon it came. So it stays shut.
+    const type = down ? (button === 'right' ? 'contextmenu' : 'mousedown') : 'mouseup';
+    await this.evaluate((type, ms) => {
+      window.drelotHeard = new Promise((heard, late) => {
+        const timer = setTimeout(() => late(new Error(`the page heard no ${type} in ${ms} ms`)), ms);
+        // The contextmenu's listener comes last, after the page's own and
+        // a test's, which still see what the page did with it.
+        const menu = type === 'contextmenu';
+        addEventListener(type, (e) => {
+          if (menu) e.preventDefault();
+          heard(clearTimeout(timer));
+        }, { once: true, capture: !menu });
+      });
+    }, type, xTimeout);
+    await this.xdotool(down ? 'mousedown' : 'mouseup', String(xButtons[button]));
+    await this.evaluate(() => window.drelotHeard);
+  }
+
+  xdotool(...args) {
+    return run('xdotool', args, { env: { ...process.env, DISPLAY: this.env.webkit.display } });
   }
 
   async goto(url) {
@@ -60,9 +104,19 @@ export class WebDriverTab {
   // Each call is one command of its own; the driver keeps the pointer and
   // the buttons and keys held between them.
   actions() { return this.driver.actions({ async: true }); }
-  async move(x, y) { await this.actions().move(at(x, y)).perform(); }
-  down(button) { return this.actions().press(buttons[button]).perform(); }
-  up(button) { return this.actions().release(buttons[button]).perform(); }
+  async move(x, y) {
+    const p = at(x, y);
+    await this.actions().move(p).perform();
+    this.pointer = { x: p.x, y: p.y };
+  }
+  down(button) {
+    if (button in xButtons) return this.xButton(button, true);
+    return this.actions().press(buttons[button]).perform();
+  }
+  up(button) {
+    if (button in xButtons) return this.xButton(button, false);
+    return this.actions().release(buttons[button]).perform();
+  }
   keyDown(key) { return this.actions().keyDown(keyValue(key)).perform(); }
   keyUp(key) { return this.actions().keyUp(keyValue(key)).perform(); }
   press(key) { return this.actions().keyDown(keyValue(key)).keyUp(keyValue(key)).perform(); }
@@ -71,6 +125,7 @@ export class WebDriverTab {
   // Two clicks in one command, close enough for a double click.
   doubleClick(x, y, button) {
     const b = buttons[button];
+    this.pointer = at(x, y);
     return this.actions().move(at(x, y)).press(b).release(b).press(b).release(b).perform();
   }
 

@@ -118,6 +118,7 @@ export async function startWebKit({ driver: program = driverProgram, ready = 200
   const sessions = new Set();
   return {
     sessions,
+    display: x.display,
     async newSession() {
       const session = WebDriver.createSession(executor, new Capabilities({ 'webkitgtk:browserOptions': {
         binary: miniBrowser, args: ['--automation'] } }));
