@@ -56,7 +56,7 @@ while ((SECONDS < replay_deadline)); do
         log=$replay_out/random-$replay_seed.$host.log
         replay_on "$host" "$play" "$log" && continue
         # The first step that differs, as the replayer names it.
-        line=$(grep -oE 'line [0-9]+' "$log" | head -1 | cut -d' ' -f2)
+        line=$(grep -oE 'line [0-9]+' "$log" | head -1 | cut -d' ' -f2 || true)
         echo "--- seed $replay_seed differs on $host ($log):"
         grep -E 'differ|line [0-9]+|picture' "$log" | head -8
         if [ -n "$line" ]; then

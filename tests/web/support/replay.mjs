@@ -186,6 +186,32 @@ export class Replay {
   // `name` names the play in what a failure says and writes.
   constructor(env, site, name, { seed, frames }, { ratio = 1, deadline = 5000 } = {}) {
     Object.assign(this, { env, site, name, seed, frames, ratio, deadline });
+    this.held = new Set();  // the buttons down
+  }
+
+  // A hand presses a button again, or clicks with it, only once it has let
+  // it go: a play may press twice with no release between (in a window that
+  // takes no input), which the button's release here comes before.
+  async letGo(button) {
+    if (this.held.delete(button)) await this.game.release(button);
+  }
+
+  async press(button, p) {
+    if (p) await this.game.move(p);
+    await this.letGo(button);
+    await this.game.press(button);
+    this.held.add(button);
+  }
+
+  async release(button, p) {
+    await this.game.release(button, p);
+    this.held.delete(button);
+  }
+
+  async click(p) {
+    await this.letGo(LEFT);
+    await this.game.press(LEFT, p);
+    await this.game.release(LEFT);
   }
 
   command(line) {
@@ -210,7 +236,13 @@ export class Replay {
       this.opened = [];
       await this.until(this.frames[0]);
       for (const frame of this.frames.slice(1)) {
-        await this.step(frame.step);
+        try {
+          await this.step(frame.step);
+        } catch (e) {
+          // Named as a difference is, so that the failing play can be cut there.
+          e.message = `${this.name} line ${frame.line}: ${frame.step}: ${e.message}`;
+          throw e;
+        }
         await this.until(frame);
       }
       await this.game.assertQuiet();
@@ -257,8 +289,8 @@ export class Replay {
       const [x, y] = rest.slice(-2).map(Number);
       const p = await this.point(window, x, y);
       if (word === 'move') await game.move(p);
-      else if (word === 'press') await game.press(buttons[rest[0]], p);
-      else await game.release(buttons[rest[0]], p);
+      else if (word === 'press') await this.press(buttons[rest[0]], p);
+      else await this.release(buttons[rest[0]], p);
       return;
     }
     case 'key': {
@@ -275,13 +307,12 @@ export class Replay {
       return;
     case 'about': {
       if (!await this.shown('about')) return;
+      await this.letGo(LEFT);
       if (args[0] === 'ok') await game.clickOn(selectors.aboutBoxOk);
       else if (args[0] === 'close') await game.clickOn(selectors.aboutBoxClose);
       else {
         const [x, y] = (await this.command('place link')).split(' ').map(Number);
-        const p = await this.point('about', x, y);
-        await game.press(LEFT, p);
-        await game.release(LEFT);
+        await this.click(await this.point('about', x, y));
       }
       return;
     }
@@ -303,10 +334,7 @@ export class Replay {
     }, caption, within);
     const top = await find(name, selectors.menuBarItems);
     if (!top) return;
-    const click = async (p) => {
-      await game.press(LEFT, { x: Math.round(p.x), y: Math.round(p.y) });
-      await game.release(LEFT);
-    };
+    const click = (p) => this.click({ x: Math.round(p.x), y: Math.round(p.y) });
     if (!top.open) await click(top);
     if (await game.exists(selectors.aboutBox)) return;
     const item = await find(entry, `${selectors.openMenu} [data-item]`);
