@@ -4,6 +4,7 @@
 #ifdef DRELOT_UNDER_WINE
 
 #include "screen/GameOnScreen.h"
+#include "screen/WineDesktopDpi.h"
 #include "board/Game.h"
 #include "reading/ScaledPicture.h"
 
@@ -14,38 +15,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Wine's DPI for the prefix's desktop, which it reads from the prefix's
-// registry, for one test: set before the game starts, set back to the
-// suite's 96 afterwards. The tests run one at a time, so no other game sees
-// it; each game's check of what it wrote to the registry starts after the
-// setting and ends before the setting back.
-class DesktopDpi {
+// Set back for the suite, and checked to be.
+class DesktopDpi : public WineDesktopDpi {
 public:
-    explicit DesktopDpi(int dpi)
-    {
-        if (!set(dpi))
-            throw std::runtime_error("cannot set Wine's DPI to " + std::to_string(dpi));
-    }
-    ~DesktopDpi() { EXPECT_TRUE(set(96)) << "Wine's DPI was not set back to 96"; }
+    using WineDesktopDpi::WineDesktopDpi;
+    ~DesktopDpi() { EXPECT_TRUE(SetBack()) << "Wine's DPI was not set back to 96"; }
     DesktopDpi(const DesktopDpi&) = delete;
     DesktopDpi& operator=(const DesktopDpi&) = delete;
-
-private:
-    static bool set(int dpi)
-    {
-        Environment env = currentEnvironment();
-        env.erase("DISPLAY");
-        Process reg({DRELOT_WINE_RUN, "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
-                     "REG_DWORD", "/d", std::to_string(dpi), "/f"},
-                    env, -1, true);
-        if (reg.waitForExit(60s) != std::optional<int>(0))
-            return false;
-        // The prefix at rest, its registry written out, before anything else
-        // reads it.
-        env["WINEPREFIX"] = DRELOT_WINEPREFIX;
-        Process server({"wineserver", "-w"}, env, -1, true);
-        return server.waitForExit(20s) == std::optional<int>(0);
-    }
 };
 
 // A fresh game at the first level, as the program starts.

@@ -7,6 +7,9 @@
 #include "play/PlayText.h"
 #include "reading/ScaledPicture.h"
 #include "screen/GameOnScreen.h"
+#ifdef DRELOT_UNDER_WINE
+#include "screen/WineDesktopDpi.h"
+#endif
 
 #include <X11/keysym.h>
 
@@ -54,37 +57,6 @@ int WholeScale(int dpi)
 {
     return std::max(1, (dpi * 2 + 96) / 192);
 }
-
-#ifdef DRELOT_UNDER_WINE
-// Wine's DPI for the prefix's desktop, from its registry: set before the
-// program starts and set back to the suite's 96 after it.
-class TDesktopDpi {
-public:
-    explicit TDesktopDpi(int dpi)
-    {
-        if (!Set(dpi))
-            throw TFailure("cannot set Wine's DPI to " + std::to_string(dpi));
-    }
-    ~TDesktopDpi() { Set(96); }
-    TDesktopDpi(const TDesktopDpi&) = delete;
-    TDesktopDpi& operator=(const TDesktopDpi&) = delete;
-
-private:
-    static bool Set(int dpi)
-    {
-        Environment env = currentEnvironment();
-        env.erase("DISPLAY");
-        Process reg({DRELOT_WINE_RUN, "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
-                     "REG_DWORD", "/d", std::to_string(dpi), "/f"},
-                    env, -1, true);
-        if (reg.waitForExit(60s) != std::optional<int>(0))
-            return false;
-        env["WINEPREFIX"] = DRELOT_WINEPREFIX;
-        Process server({"wineserver", "-w"}, env, -1, true);
-        return server.waitForExit(20s) == std::optional<int>(0);
-    }
-};
-#endif
 
 // The program's standard input and output: a word a line, an answer a line.
 class TWords {
@@ -190,7 +162,7 @@ public:
     {
 #ifdef DRELOT_UNDER_WINE
         if (options.dpi != 96)
-            dpi = std::make_unique<TDesktopDpi>(options.dpi);
+            dpi = std::make_unique<WineDesktopDpi>(options.dpi);
 #else
         if (options.dpi != 96)
             x.setResources("Xft.dpi:\t" + std::to_string(options.dpi) + "\n");
@@ -633,7 +605,7 @@ private:
     // Room for the expert's window at the scale two beside the about box.
     XServer x{2560, 1600};
 #ifdef DRELOT_UNDER_WINE
-    std::unique_ptr<TDesktopDpi> dpi;
+    std::unique_ptr<WineDesktopDpi> dpi;
 #endif
     TWords words;
     std::unique_ptr<GameOnScreen> game;

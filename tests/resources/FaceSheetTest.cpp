@@ -9,9 +9,8 @@ namespace {
 
 constexpr int Size = 17;
 constexpr int Middle = 8;
-constexpr int SmileX = 0;
-constexpr int OhX = 17;
-constexpr int SadX = 34;
+// Side by side in the sheet.
+constexpr int SmileX = 0, OhX = Size, SadX = 2 * Size;
 
 // The faces are drawn in four of the system's colours: yellow, black, the
 // silver ground and olive.

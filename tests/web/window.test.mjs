@@ -3,7 +3,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { FaceSmile, Game, allCovered, appFiles, build, engineId, needs, shrinkByK, siteFiles, startBrowser, until,
+import { FaceSmile, Game, allCovered, appFiles, build, engineId, needs, shrinkScreen, siteFiles, startBrowser, until,
   RIGHT, LEFT } from './support/game.mjs';
 import * as selectors from './support/selectors.mjs';
 
@@ -74,16 +74,7 @@ async function assertSharp(game, id, ratio, k) {
   const onButton = (gx, gy) => buttons.some(([l, t, r, b]) => gx + 1 > l && gx < r && gy + 1 > t && gy < b);
   // The device pixels that show the picture, a button's painted over with
   // the picture's own, shrunk by k as the desktop suite shrinks its screens.
-  const shown = { width: own.width * k, height: own.height * k };
-  shown.bytes = Buffer.alloc(shown.width * shown.height * 4);
-  for (let y = 0; y < shown.height; ++y)
-    for (let x = 0; x < shown.width; ++x) {
-      const [gx, gy] = [Math.floor(x / k), Math.floor(y / k)];
-      const [from, s] = onButton(gx, gy) ? [own, (gy * own.width + gx) * 4]
-        : [screen, ((Math.round(y0) + y) * screen.width + Math.round(x0) + x) * 4];
-      for (let c = 0; c < 3; ++c) shown.bytes[(y * shown.width + x) * 4 + c] = from.bytes[s + c];
-    }
-  const { uneven, firstX, firstY, picture } = shrinkByK(shown, k);
+  const { uneven, firstX, firstY, picture } = shrinkScreen(own, screen, Math.round(x0), Math.round(y0), k, onButton);
   const wrong = [];
   for (let gy = 0; gy < own.height; ++gy)
     for (let gx = 0; gx < own.width; ++gx) {

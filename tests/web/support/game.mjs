@@ -20,7 +20,7 @@ import { canvas, openMenu, aboutBox } from './selectors.mjs';
 import { WebDriverTab } from './webdriver-tab.mjs';
 
 export { appFiles, build, engine, engineId, needs, siteFiles, sleep, startBrowser, until } from './engines.mjs';
-export { aboutBoxPicture, programIcon, shrinkByK } from './reader.mjs';
+export { aboutBoxPicture, programIcon, shrinkScreen } from './reader.mjs';
 export { decodePng } from './png.mjs';
 export { LEFT, MIDDLE, RIGHT } from './input.mjs';
 export const FaceSmile = 0;

@@ -32,6 +32,26 @@ export function shrinkByK({ width, height, bytes }, k) {
            picture: { width: s.width, height: s.height, bytes: bytesOut } };
 }
 
+// A window's picture (own, at ratio 1) as the screen (RGBA too) shows it
+// from its device pixel (x0, y0) on, k device pixels to a game pixel,
+// shrunk by k as shrinkByK has it. A game pixel that over(gx, gy) says
+// something stands over is taken from the picture itself.
+export function shrinkScreen(own, screen, x0, y0, k, over) {
+  const shown = { width: own.width * k, height: own.height * k };
+  shown.bytes = Buffer.alloc(shown.width * shown.height * 4);
+  for (let y = 0; y < shown.height; ++y)
+    for (let x = 0; x < shown.width; ++x) {
+      const [gx, gy] = [Math.floor(x / k), Math.floor(y / k)];
+      const [from, s] = over(gx, gy) ? [own, (gy * own.width + gx) * 4]
+        : [screen, ((y0 + y) * screen.width + x0 + x) * 4];
+      const o = (y * shown.width + x) * 4;
+      if (s < 0 || s >= from.bytes.length) continue;
+      for (let c = 0; c < 3; ++c) shown.bytes[o + c] = from.bytes[s + c];
+      shown.bytes[o + 3] = 255;
+    }
+  return shrinkByK(shown, k);
+}
+
 // The about box's picture as the core paints it, RGBA.
 export function aboutBoxPicture() {
   return Buffer.from(reader.HEAPU8.subarray(reader._drelot_about_box_picture()).subarray(0, 295 * 182 * 4));

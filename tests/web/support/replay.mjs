@@ -16,7 +16,7 @@ import { promisify } from 'node:util';
 import { PNG } from 'pngjs';
 import { build, engineId, sleep } from './engines.mjs';
 import { Game, LEFT, MIDDLE, RIGHT } from './game.mjs';
-import { shrinkByK } from './reader.mjs';
+import { shrinkScreen } from './reader.mjs';
 import { selectors as structure } from './page-structure.mjs';
 import * as selectors from './selectors.mjs';
 
@@ -142,19 +142,7 @@ async function shownPicture(game, id, screen, ratio) {
   const k = Math.round(box.width * ratio / own.width);
   const [x0, y0] = [Math.round(box.x * ratio), Math.round(box.y * ratio)];
   const covered = (gx, gy) => over.some(([l, t, r, b]) => gx + 1 > l && gx < r && gy + 1 > t && gy < b);
-  const shown = { width: own.width * k, height: own.height * k };
-  shown.bytes = Buffer.alloc(shown.width * shown.height * 4);
-  for (let y = 0; y < shown.height; ++y)
-    for (let x = 0; x < shown.width; ++x) {
-      const [gx, gy] = [Math.floor(x / k), Math.floor(y / k)];
-      const [from, s] = covered(gx, gy) ? [own, (gy * own.width + gx) * 4]
-        : [screen, ((y0 + y) * screen.width + x0 + x) * 4];
-      const o = (y * shown.width + x) * 4;
-      if (s < 0 || s >= from.bytes.length) continue;
-      for (let c = 0; c < 3; ++c) shown.bytes[o + c] = from.bytes[s + c];
-      shown.bytes[o + 3] = 255;
-    }
-  const { uneven, firstX, firstY, picture } = shrinkByK(shown, k);
+  const { uneven, firstX, firstY, picture } = shrinkScreen(own, screen, x0, y0, k, covered);
   return { k, uneven, firstX, firstY, picture };
 }
 
