@@ -29,8 +29,8 @@ function keyValue(name) {
 }
 
 const buttons = { left: Button.LEFT, middle: Button.MIDDLE, right: Button.RIGHT };
-// The X server's numbers of the buttons that the driver cannot release.
-const xButtons = { middle: 2, right: 3 };
+// The X server's numbers of the buttons.
+const xButtons = { left: 1, middle: 2, right: 3 };
 const run = promisify(execFile);
 // Far longer than the X server and the page take to pass a button on.
 const xTimeout = 5000;
@@ -60,8 +60,10 @@ export class WebDriverTab {
 
   // WebKitGTK's driver releases every button as the left one, and the
   // page then never hears the right or middle one come up (a real mouse's
-  // release is its own button's): those two go down and up on the X
-  // server's own pointer instead, put first where the driver's is.
+  // release is its own button's): the buttons go down and up on the X
+  // server's own pointer instead, put first where the driver's is. The left
+  // one too: while the driver holds it, WebKit takes no button from the X
+  // server.
   async xButton(button, down) {
     const { origin } = this.screen ??= { origin: await this.evaluate(() => (
       { x: screenX + outerWidth - innerWidth, y: screenY + outerHeight - innerHeight })) };
@@ -109,14 +111,8 @@ export class WebDriverTab {
     await this.actions().move(p).perform();
     this.pointer = { x: p.x, y: p.y };
   }
-  down(button) {
-    if (button in xButtons) return this.xButton(button, true);
-    return this.actions().press(buttons[button]).perform();
-  }
-  up(button) {
-    if (button in xButtons) return this.xButton(button, false);
-    return this.actions().release(buttons[button]).perform();
-  }
+  down(button) { return this.xButton(button, true); }
+  up(button) { return this.xButton(button, false); }
   keyDown(key) { return this.actions().keyDown(keyValue(key)).perform(); }
   keyUp(key) { return this.actions().keyUp(keyValue(key)).perform(); }
   press(key) { return this.actions().keyDown(keyValue(key)).keyUp(keyValue(key)).perform(); }
