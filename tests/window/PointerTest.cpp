@@ -26,6 +26,19 @@ TEST_F(PointerTest, ADoubleClickIsTwoPressesAndTheSecondFindsTheCellOpened)
     EXPECT_EQ(Face(), TFace::Smile);
 }
 
+// The second press of a right double click reaches the board too: the mark
+// moves two steps.
+TEST_F(PointerTest, ADoubleRightClickMovesTheMarkTwoSteps)
+{
+    SetBoard(TLevelId::Beginner, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
+    Window().MouseDown(TMouseButton::mbRight, 0, 3, PanelHeight + 3);
+    Window().MouseUp(TMouseButton::mbRight, 0, 3, PanelHeight + 3);
+    Window().MouseDown(TMouseButton::mbRight, ssDouble, 3, PanelHeight + 3);
+    Window().MouseUp(TMouseButton::mbRight, 0, 3, PanelHeight + 3);
+    EXPECT_EQ(Shown()[0], "?#########");
+    EXPECT_EQ(Counter(), "010");
+}
+
 // Positions off the visible board (they come only while a left press holds
 // the pointer) name no cell: the margin, the strip left of and above the
 // board, and anything further away.
