@@ -10,18 +10,29 @@ cmake --preset web
 cmake --build --preset web
 ctest --preset web -j2
 (cd tests/web && npm ci --no-audit --no-fund)
-# Every engine runs, even after one has failed, so that one run tells all.
-# The suite includes the replays of plays (replay.test.mjs) on the test page
-# the build makes beside the site, against the core's frames from the Node
-# build of play_oracle: about a minute in each engine.
-# The random-input test runs in each for 20 s: a minute in all, as before in
-# one (`scripts/test monkey SECONDS` runs it longer, alone).
-drelot_failed_engines=()
-for engine in chromium firefox webkit; do
-    echo "--- the browser suite in $engine"
-    (cd tests/web && DRELOT_ENGINE=$engine DRELOT_MONKEY_SECONDS=${DRELOT_MONKEY_SECONDS:-20} node --test) ||
-        drelot_failed_engines+=("$engine")
+# The three engines run side by side, each writing its own log, shown
+# whole once all have ended: a suite waits on its browser far more than it
+# works, so on two cores they take not much longer together than the
+# slowest alone. Every engine runs to its end, even after another has
+# failed, so that one run tells all.
+# The random-input test runs in each for 20 s (`scripts/test monkey
+# SECONDS` runs it longer, alone).
+drelot_engines=(chromium firefox webkit)
+drelot_engine_logs=$(mktemp -d)
+drelot_engine_pids=()
+for engine in "${drelot_engines[@]}"; do
+    (cd tests/web && DRELOT_ENGINE=$engine DRELOT_MONKEY_SECONDS=${DRELOT_MONKEY_SECONDS:-20} node --test) \
+        >"$drelot_engine_logs/$engine" 2>&1 &
+    drelot_engine_pids+=($!)
 done
+drelot_failed_engines=()
+for i in "${!drelot_engines[@]}"; do
+    engine=${drelot_engines[$i]}
+    wait "${drelot_engine_pids[$i]}" || drelot_failed_engines+=("$engine")
+    echo "--- the browser suite in $engine"
+    cat "$drelot_engine_logs/$engine"
+done
+rm -rf "$drelot_engine_logs"
 if [ ${#drelot_failed_engines[@]} -gt 0 ]; then
     echo "the browser suite failed in: ${drelot_failed_engines[*]}" >&2
     return 1

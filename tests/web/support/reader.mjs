@@ -39,16 +39,25 @@ export function shrinkByK({ width, height, bytes }, k) {
 export function shrinkScreen(own, screen, x0, y0, k, over) {
   const shown = { width: own.width * k, height: own.height * k };
   shown.bytes = Buffer.alloc(shown.width * shown.height * 4);
-  for (let y = 0; y < shown.height; ++y)
+  // Asked once a game pixel: its k x k device pixels come from one place.
+  const covered = new Uint8Array(own.width * own.height);
+  for (let gy = 0; gy < own.height; ++gy)
+    for (let gx = 0; gx < own.width; ++gx) covered[gy * own.width + gx] = over(gx, gy) ? 1 : 0;
+  for (let y = 0; y < shown.height; ++y) {
+    const gy = Math.floor(y / k);
     for (let x = 0; x < shown.width; ++x) {
-      const [gx, gy] = [Math.floor(x / k), Math.floor(y / k)];
-      const [from, s] = over(gx, gy) ? [own, (gy * own.width + gx) * 4]
-        : [screen, ((y0 + y) * screen.width + x0 + x) * 4];
+      const gx = Math.floor(x / k);
+      const fromOwn = covered[gy * own.width + gx];
+      const from = fromOwn ? own.bytes : screen.bytes;
+      const s = fromOwn ? (gy * own.width + gx) * 4 : ((y0 + y) * screen.width + x0 + x) * 4;
       const o = (y * shown.width + x) * 4;
-      if (s < 0 || s >= from.bytes.length) continue;
-      for (let c = 0; c < 3; ++c) shown.bytes[o + c] = from.bytes[s + c];
+      if (s < 0 || s >= from.length) continue;
+      shown.bytes[o] = from[s];
+      shown.bytes[o + 1] = from[s + 1];
+      shown.bytes[o + 2] = from[s + 2];
       shown.bytes[o + 3] = 255;
     }
+  }
   return shrinkByK(shown, k);
 }
 

@@ -135,10 +135,9 @@ async function windowLayout(game, id) {
 
 // The window's picture as the screen shows it, shrunk by k with the
 // desktop suite's shrink: where something stands over it, the canvas's own
-// pixels stand in for the screen's.
-async function shownPicture(game, id, screen, ratio) {
+// pixels (own, as read just before the screen) stand in for the screen's.
+async function shownPicture(game, id, own, screen, ratio) {
   const { box, over } = await windowLayout(game, id);
-  const own = await game.pixels(id);
   const k = Math.round(box.width * ratio / own.width);
   const [x0, y0] = [Math.round(box.x * ratio), Math.round(box.y * ratio)];
   const covered = (gx, gy) => over.some(([l, t, r, b]) => gx + 1 > l && gx < r && gy + 1 > t && gy < b);
@@ -153,7 +152,8 @@ function firstDifference(expected, shown) {
   for (let y = 0; y < expected.height; ++y)
     for (let x = 0; x < expected.width; ++x) {
       const o = (y * expected.width + x) * 4;
-      if ([0, 1, 2].some((c) => expected.bytes[o + c] !== shown.bytes[o + c])) return { x, y };
+      const [e, s] = [expected.bytes, shown.bytes];
+      if (e[o] !== s[o] || e[o + 1] !== s[o + 1] || e[o + 2] !== s[o + 2]) return { x, y };
     }
   return null;
 }
@@ -346,15 +346,16 @@ export class Replay {
     if (state.windows.includes('main') && state.menu !== frame.menu)
       return { what: `the keyboard is at "${state.menu}" in the menu bar, not "${frame.menu}"` };
     let canvas = null;
+    const owns = {};
     for (const window of frame.windows) {
-      const own = await this.game.pixels(windowIds[window]);
+      const own = owns[window] = await this.game.pixels(windowIds[window]);
       canvas ??= firstDifference(frame.pictures[window], own) && { what: `the ${window} window's canvas is not the frame's` };
     }
     if (canvas && !last) return canvas;
     const screen = frame.windows.length ? await this.game.screen() : null;
     for (const window of frame.windows) {
       const expected = frame.pictures[window];
-      const shown = await shownPicture(this.game, windowIds[window], screen, this.ratio);
+      const shown = await shownPicture(this.game, windowIds[window], owns[window], screen, this.ratio);
       if (shown.uneven)
         return { what: `the ${window} window on the screen has ${shown.uneven} device pixels unlike their ` +
                  `${shown.k} x ${shown.k} block, the first at (${shown.firstX}, ${shown.firstY})`,
