@@ -36,7 +36,7 @@ replay_on() {
     qt@*) build/default/tests/replay/play_replay --dpi "${host#qt@}" --pictures "$pictures" "$play" ;;
     wine@*) build/windows-e2e/tests/replay/play_replay --dpi "${host#wine@}" --pictures "$pictures" "$play" ;;
     *) (cd tests/web && DRELOT_ENGINE=$host DRELOT_REPLAY=$(realpath "../../$play") \
-            node --test --test-reporter=spec replay.test.mjs) ;;
+            node --test --test-reporter=tap replay.test.mjs) ;;
     esac >"$log" 2>&1
 }
 
