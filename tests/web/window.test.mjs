@@ -71,10 +71,9 @@ async function assertSharp(game, id, ratio, k) {
       return [r.left, r.top, r.right, r.bottom];
     }), selectors.windowFrame(id))).map(([l, t, r, b]) => [(l - box.x) / scale - 1, (t - box.y) / scale - 1,
     (r - box.x) / scale + 1, (b - box.y) / scale + 1]);
-  const onButton = (gx, gy) => buttons.some(([l, t, r, b]) => gx + 1 > l && gx < r && gy + 1 > t && gy < b);
   // The device pixels that show the picture, a button's painted over with
   // the picture's own, shrunk by k as the desktop suite shrinks its screens.
-  const { uneven, firstX, firstY, picture } = shrinkScreen(own, screen, Math.round(x0), Math.round(y0), k, onButton);
+  const { uneven, firstX, firstY, picture } = shrinkScreen(own, screen, Math.round(x0), Math.round(y0), k, buttons);
   const wrong = [];
   for (let gy = 0; gy < own.height; ++gy)
     for (let gx = 0; gx < own.width; ++gx) {

@@ -34,15 +34,17 @@ export function shrinkByK({ width, height, bytes }, k) {
 
 // A window's picture (own, at ratio 1) as the screen (RGBA too) shows it
 // from its device pixel (x0, y0) on, k device pixels to a game pixel,
-// shrunk by k as shrinkByK has it. A game pixel that over(gx, gy) says
-// something stands over is taken from the picture itself.
+// shrunk by k as shrinkByK has it. A game pixel that touches one of the
+// rectangles over ([left, top, right, bottom] in game pixels), where
+// something stands over the picture, is taken from the picture itself.
 export function shrinkScreen(own, screen, x0, y0, k, over) {
   const shown = { width: own.width * k, height: own.height * k };
   shown.bytes = Buffer.alloc(shown.width * shown.height * 4);
-  // Asked once a game pixel: its k x k device pixels come from one place.
+  // Worked out once a game pixel: its k x k device pixels come from one place.
   const covered = new Uint8Array(own.width * own.height);
   for (let gy = 0; gy < own.height; ++gy)
-    for (let gx = 0; gx < own.width; ++gx) covered[gy * own.width + gx] = over(gx, gy) ? 1 : 0;
+    for (let gx = 0; gx < own.width; ++gx)
+      covered[gy * own.width + gx] = over.some(([l, t, r, b]) => gx + 1 > l && gx < r && gy + 1 > t && gy < b);
   for (let y = 0; y < shown.height; ++y) {
     const gy = Math.floor(y / k);
     for (let x = 0; x < shown.width; ++x) {

@@ -140,8 +140,7 @@ async function shownPicture(game, id, own, screen, ratio) {
   const { box, over } = await windowLayout(game, id);
   const k = Math.round(box.width * ratio / own.width);
   const [x0, y0] = [Math.round(box.x * ratio), Math.round(box.y * ratio)];
-  const covered = (gx, gy) => over.some(([l, t, r, b]) => gx + 1 > l && gx < r && gy + 1 > t && gy < b);
-  const { uneven, firstX, firstY, picture } = shrinkScreen(own, screen, x0, y0, k, covered);
+  const { uneven, firstX, firstY, picture } = shrinkScreen(own, screen, x0, y0, k, over);
   return { k, uneven, firstX, firstY, picture };
 }
 
@@ -149,10 +148,10 @@ async function shownPicture(game, id, own, screen, ratio) {
 // is a difference at (0, 0).
 function firstDifference(expected, shown) {
   if (expected.width !== shown.width || expected.height !== shown.height) return { x: 0, y: 0, size: true };
+  const [e, s] = [expected.bytes, shown.bytes];
   for (let y = 0; y < expected.height; ++y)
     for (let x = 0; x < expected.width; ++x) {
       const o = (y * expected.width + x) * 4;
-      const [e, s] = [expected.bytes, shown.bytes];
       if (e[o] !== s[o] || e[o + 1] !== s[o + 1] || e[o + 2] !== s[o + 2]) return { x, y };
     }
   return null;
