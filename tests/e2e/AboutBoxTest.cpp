@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr unsigned LeftButton = 1;
 const std::string MakersPage = "https://drelot.example.org/";
 
 // Whether the icon shows anywhere in the picture, pixel for pixel.

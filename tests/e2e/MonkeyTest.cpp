@@ -33,9 +33,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr unsigned LeftButton = 1;
-constexpr unsigned RightButton = 3;
-
 // What the game writes when something went wrong inside it: the sanitizers'
 // reports, and Wine's for an exception nobody caught.
 constexpr const char* FaultReports[] = {"AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer",

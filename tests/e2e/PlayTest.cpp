@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr unsigned LeftButton = 1;
-constexpr unsigned RightButton = 3;
-
 using namespace std::chrono_literals;
 
 // The clock's seconds, or -1 if it shows something else.

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr unsigned LeftButton = 1;
-constexpr unsigned RightButton = 3;
 
 }  // namespace
 

@@ -118,9 +118,9 @@ private:
 unsigned XButton(TPlayButton button)
 {
     switch (button) {
-    case TPlayButton::Left: return 1;
-    case TPlayButton::Middle: return 2;
-    case TPlayButton::Right: return 3;
+    case TPlayButton::Left: return LeftButton;
+    case TPlayButton::Middle: return MiddleButton;
+    case TPlayButton::Right: return RightButton;
     }
     return 1;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int Size = 32;
+constexpr int IconSide = 32;
 
 // The icon's features are four-fold symmetric, so each is checked in the top
 // or top-left quarter and then in the three quarter turns of the picture.
@@ -20,7 +20,7 @@ public:
     TColor Pixel(int x, int y) const
     {
         for (int i = 0; i < turns; ++i)
-            std::tie(x, y) = std::pair{Size - 1 - y, x};
+            std::tie(x, y) = std::pair{IconSide - 1 - y, x};
         return icon.Pixel(x, y);
     }
 
@@ -36,23 +36,23 @@ protected:
 
 TEST_F(ProgramIconTest, IsThirtyTwoSquareInTheSixteenColourPalette)
 {
-    ASSERT_EQ(icon.Width(), Size);
-    ASSERT_EQ(icon.Height(), Size);
+    ASSERT_EQ(icon.Width(), IconSide);
+    ASSERT_EQ(icon.Height(), IconSide);
     const TColor palette[] = {clBlack, clMaroon, clGreen, clOlive, RGB(0, 0, 128), RGB(128, 0, 128),
         RGB(0, 128, 128), clSilver, clGray, clRed, clLime, clYellow, clBlue, clFuchsia, clAqua, clWhite};
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x)
+    for (int y = 0; y < IconSide; ++y)
+        for (int x = 0; x < IconSide; ++x)
             EXPECT_NE(std::find(std::begin(palette), std::end(palette), icon.Pixel(x, y)), std::end(palette))
                 << Where(x, y);
 }
 
 TEST_F(ProgramIconTest, RoundBlackBodyOnARedField)
 {
-    for (int i = 0; i < Size; ++i)
-        for (const auto& [x, y] : {std::pair{i, 0}, {i, Size - 1}, {0, i}, {Size - 1, i}})
+    for (int i = 0; i < IconSide; ++i)
+        for (const auto& [x, y] : {std::pair{i, 0}, {i, IconSide - 1}, {0, i}, {IconSide - 1, i}})
             EXPECT_EQ(icon.Pixel(x, y), clRed) << "field " << Where(x, y);
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x) {
+    for (int y = 0; y < IconSide; ++y)
+        for (int x = 0; x < IconSide; ++x) {
             const double dx = x - 15.5, dy = y - 15.5;
             if (dx * dx + dy * dy <= 7 * 7) {
                 EXPECT_NE(icon.Pixel(x, y), clRed) << "body " << Where(x, y);
@@ -64,9 +64,9 @@ TEST_F(ProgramIconTest, RoundBlackBodyOnARedField)
 
 TEST_F(ProgramIconTest, WhiteSquareGlintOnTheBodysUpperLeft)
 {
-    int left = Size, right = -1, top = Size, bottom = -1;
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x)
+    int left = IconSide, right = -1, top = IconSide, bottom = -1;
+    for (int y = 0; y < IconSide; ++y)
+        for (int x = 0; x < IconSide; ++x)
             if (icon.Pixel(x, y) == clWhite) {
                 left = std::min(left, x);
                 right = std::max(right, x);

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr unsigned LeftButton = 1;
-
 std::string at(Cell cell)
 {
     return "(" + std::to_string(cell.first) + ", " + std::to_string(cell.second) + ")";

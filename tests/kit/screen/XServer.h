@@ -9,6 +9,11 @@
 #include <utility>
 #include <vector>
 
+// X's pointer buttons, as XTest numbers them.
+constexpr unsigned LeftButton = 1;
+constexpr unsigned MiddleButton = 2;
+constexpr unsigned RightButton = 3;
+
 // A display server of the test's own (Xvfb, 24-bit colour at 96 dpi, so
 // that the game shows its pixels 1:1) with a real window manager on it
 // (openbox: light, framing, honouring size hints and the desktop hints of
