@@ -388,9 +388,11 @@ private:
         const int py = w.area.top + pick(3, std::max(3, menuBarHeight - 3));
         x.click(LeftButton, px, py);
         std::string what = "menu bar click at " + where(w, px, py);
+        // Waited for even when it is left open: on a busy machine a menu that
+        // shows after the next keys went by would take the keys after them.
+        std::vector<XServer::TopLevel> open;
+        waitUntil([&] { return !(open = popups()).empty(); }, 1s);
         if (chance(0.8)) {
-            std::vector<XServer::TopLevel> open;
-            waitUntil([&] { return !(open = popups()).empty(); }, 1s);
             if (!open.empty()) {
                 const TRect& menu = open.front().area;
                 const int bottom = menu.height > 60 ? menu.height * 3 / 4 : menu.height - 2;
@@ -436,6 +438,26 @@ private:
         }
     }
 
+    // Escape, and once no menu shows, Escape again: the first closes an open
+    // menu and leaves its name highlighted with the keys in the bar, the
+    // second takes them out. Typed at once, the second would reach the
+    // closing menu and be lost. A menu that shows only after the first went
+    // by, on a busy machine, gets another. False if a menu is still open
+    // after `wait`.
+    bool closeMenus(std::chrono::milliseconds wait)
+    {
+        for (const char* what : {"key Escape", "key Escape (a menu showed late)"}) {
+            x.type({XK_Escape});
+            did(what);
+            if (waitUntil([&] { return popups().empty(); }, wait)) {
+                x.type({XK_Escape});
+                did("key Escape");
+                return true;
+            }
+        }
+        return false;
+    }
+
     // "Koniec" by its access keys. When the menu opened, the game must end
     // with code 0; `required` fails if the menu did not open either.
     void quitThroughMenu(bool required)
@@ -447,12 +469,10 @@ private:
             did("(no \"Koniec\" while the about box is open)");
             return;
         }
-        x.type({XK_Escape});
-        x.type({XK_Escape});
-        if (!waitUntil([&] { return popups().empty(); }, 2s)) {
+        if (!closeMenus(2s)) {
             if (required)
                 throw std::runtime_error("a menu stays open after Escape");
-            did("keys Escape, Escape (a menu stays open)");
+            did("(a menu stays open)");
             return;
         }
         x.type({XK_Alt_L, XK_g});
@@ -511,11 +531,7 @@ private:
     void answersF2()
     {
         releaseAll();
-        x.type({XK_Escape});
-        x.type({XK_Escape});
-        did("keys Escape, Escape");
-        waitUntil([&] { return popups().empty(); }, 5s);
-        if (!popups().empty())
+        if (!closeMenus(5s))
             throw std::runtime_error("a menu stays open after Escape");
         const std::vector<XServer::TopLevel> boxes = game->windowsTitled("O programie...");
         if (!boxes.empty()) {
@@ -551,7 +567,8 @@ private:
         if (!fresh) {
             std::ostringstream text;
             text << "F2 dealt no fresh game within 15 s: counter " << shown.counter() << ", clock " << shown.clock()
-                 << ", face " << shown.face() << ", board\n";
+                 << ", face " << shown.face() << ", " << popups().size() << " menus open, keys "
+                 << (x.keysGoTo(w.id) ? "to" : "not to") << " the window, board\n";
             if (shown.clientTop >= 0)
                 for (const std::string& row : shown.board())
                     text << "  " << row << "\n";

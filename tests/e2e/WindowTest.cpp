@@ -8,11 +8,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
-
-
-}  // namespace
-
 TEST(FirstWindow, FollowsTheLevelMenuAndF2WithItsCountersFaceAndACoveredBoard)
 {
     XServer x;
