@@ -174,7 +174,9 @@ private:
         game = std::make_unique<GameOnScreen>(x, env, log);
         // Wine may take a while to start on a busy machine; a start is no
         // input, and what the test bounds is the game's answer to input.
-        waitUntil([&] { return hasMainWindow(); }, 60s);
+        if (!waitUntil([&] { return hasMainWindow(); }, 80s))
+            throw std::runtime_error(std::string("the game's window did not appear within 80 s; the game ") +
+                                     (game->process().running() ? "still runs" : "has ended"));
         const Look shown = game->lookWhenShown();
         menuBarHeight = shown.clientTop;
         did("(game " + std::to_string(games) + " started)");
