@@ -371,8 +371,9 @@ private:
         const unsigned long menuKey = gameMenu ? XK_g : XK_o;
         x.type({XK_Alt_L, menuKey});
         std::string what = gameMenu ? "Alt+G" : "Alt+O";
+        // Waited for even when it is left open, as a menu clicked open is.
+        waitUntil([&] { return !popups().empty(); }, 1s);
         if (chance(0.8)) {
-            waitUntil([&] { return !popups().empty(); }, 1s);
             static constexpr unsigned long GameItems[] = {XK_n, XK_p, XK_r, XK_e};
             const unsigned long item = gameMenu ? any(GameItems) : XK_i;
             x.type({item});
