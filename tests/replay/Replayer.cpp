@@ -122,7 +122,7 @@ unsigned XButton(TPlayButton button)
     case TPlayButton::Middle: return MiddleButton;
     case TPlayButton::Right: return RightButton;
     }
-    return 1;
+    return LeftButton;
 }
 
 // Runs of indices where the test holds, with gaps of at most `gap` inside.
