@@ -117,6 +117,11 @@ void TForm::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
         target->Click();
 }
 
+bool TForm::KeyDown(const TKeyPress& press)
+{
+    return OnKeyDown && OnKeyDown(press);
+}
+
 TCursor TForm::CursorAt(int x, int y) const
 {
     return ControlAt(x, y)->Cursor;

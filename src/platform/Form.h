@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "Color.h"
 #include "Control.h"
+#include "Keys.h"
 
 #include <memory>
 #include <string>
@@ -54,6 +55,7 @@ public:
 
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
+    TKeyEvent OnKeyDown;
 
     int ClientWidth() const { return Width(); }
     int ClientHeight() const { return Height(); }
@@ -81,6 +83,9 @@ public:
     // release over the control that the left press held clicks it.
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    // A key from the desktop, while the form's window has the keyboard;
+    // true when the form used it.
+    bool KeyDown(const TKeyPress& press);
     // The pointer's shape that the control under a client point asks for.
     TCursor CursorAt(int x, int y) const;
     void ControlRemoved(TControl* control);

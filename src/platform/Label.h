@@ -4,6 +4,7 @@
 #include "Control.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // A line of text on a form, painted by the form over its parent's
@@ -20,6 +21,10 @@ public:
     void SetAutoSize(bool on);
     bool WordWrap() const { return wordWrap; }
     void SetWordWrap(bool on);
+    // The address a label that is a link opens when clicked; empty for
+    // plain text. Screen readers offer such a label as a link.
+    const std::string& LinkAddress() const { return linkAddress; }
+    void SetLinkAddress(std::string address) { linkAddress = std::move(address); }
     const TFont& Font() const { return font; }
     void SetFont(const TFont& newFont);
 
@@ -32,6 +37,7 @@ private:
     void AdjustBounds();
 
     std::string caption;
+    std::string linkAddress;
     bool autoSize = true;
     bool wordWrap = false;
     TFont font;

@@ -42,6 +42,7 @@ TAboutBox::TAboutBox(TComponent* owner) : TForm(owner)
     link.Underline = true;
     makerLink->SetFont(link);
     makerLink->Cursor = TCursor::crHandPoint;
+    makerLink->SetLinkAddress(std::string(VersionInfo::MakerAddress));
     makerLink->OnClick = [this](TObject*) { MakerLinkClick(); };
     freeUseNote = NewLabel(8, 85, 199, 13, "Program i kod do ogólnego  wykorzystania", true);
 
@@ -67,5 +68,5 @@ TLabel* TAboutBox::NewLabel(int left, int top, int width, int height, std::strin
 
 void TAboutBox::MakerLinkClick()
 {
-    Shell::Open(this, std::string(VersionInfo::MakerAddress));
+    Shell::Open(this, makerLink->LinkAddress());
 }

@@ -1,5 +1,6 @@
 #include "BoardView.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -34,17 +35,65 @@ void TBoardView::Deal(const TLevel& level)
         for (int col = 0; col <= level.cols; ++col)
             CopyTile(TCellLook::Covered, col, row);
     changed = false;
+    if (cursor) {
+        // A smaller level pulls the cursor in, as the keys' cursor is.
+        cursor = TCellPos{std::min(cursor->col, level.cols - 1), std::min(cursor->row, level.rows - 1)};
+        DrawCursor();
+    }
     Repaint();
 }
 
 void TBoardView::ShowCell(int col, int row, TCellLook look, int count)
 {
+    const bool underTheCursor = cursor && cursor->col == col && cursor->row == row;
     CopyTile(look, col, row);
     if (look == TCellLook::Opened && count > 0) {
         Canvas().Font.Color = CountColours[static_cast<std::size_t>(count)];
         Canvas().TextOut(col * CellSize, row * CellSize, std::to_string(count));
     }
+    if (underTheCursor)
+        DrawCursor();
     changed = true;
+}
+
+void TBoardView::ShowCursor(TCellPos cell)
+{
+    if (cursor && cursor->col == cell.col && cursor->row == cell.row)
+        return;
+    EraseCursor();
+    cursor = cell;
+    DrawCursor();
+    changed = true;
+}
+
+void TBoardView::HideCursor()
+{
+    if (!cursor)
+        return;
+    EraseCursor();
+    cursor.reset();
+    changed = true;
+}
+
+void TBoardView::DrawCursor()
+{
+    const int left = cursor->col * CellSize;
+    const int top = cursor->row * CellSize;
+    underCursor = Picture().Copy(TRect{left, top, CellSize, CellSize});
+    // A band two pixels wide around the cell, black and white by turns, so
+    // that it shows on every tile, and leaves the count inside it whole.
+    for (int y = 0; y < CellSize; ++y)
+        for (int x = 0; x < CellSize; ++x) {
+            const bool band = x < 2 || y < 2 || x >= CellSize - 2 || y >= CellSize - 2;
+            if (band)
+                Picture().SetPixel(left + x, top + y, (x + y) % 2 ? clWhite : clBlack);
+        }
+}
+
+void TBoardView::EraseCursor()
+{
+    if (cursor)
+        Picture().Draw(cursor->col * CellSize, cursor->row * CellSize, underCursor);
 }
 
 void TBoardView::ShowChanges()

@@ -22,6 +22,12 @@ public:
     // Puts the cells changed since the last call on the screen, at once.
     void ShowChanges();
 
+    // The keyboard's cursor: a frame over one cell's tile, taken off again
+    // without a trace. It stays over its cell while the cell changes.
+    void ShowCursor(TCellPos cell);
+    void HideCursor();
+    std::optional<TCellPos> CursorCell() const { return cursor; }
+
     // The cell at a position in board pixels; the strip left of and above
     // the board gives no cell, whatever integer division would make of it.
     static std::optional<TCellPos> CellAt(int x, int y);
@@ -30,7 +36,11 @@ public:
 
 private:
     void CopyTile(TCellLook look, int col, int row);
+    void DrawCursor();
+    void EraseCursor();
 
     std::unique_ptr<TBitmap> tiles;  // a private copy of the tile sheet
     bool changed = false;
+    std::optional<TCellPos> cursor;
+    TBitmap underCursor;  // the cell's own pixels while the cursor covers them
 };

@@ -42,6 +42,7 @@ TMainWindow::TMainWindow(TComponent* owner) : TForm(owner)
     Icon = ProgramIcon();
     OnCreate = [this](TObject*) { WindowCreate(); };
     OnClose = [this](TObject*, TCloseAction&) { WindowClose(); };
+    OnKeyDown = [this](const TKeyPress& press) { return KeyPressed(press); };
     BuildMenu();
 
     clockTimer = new TTimer(this);
@@ -177,8 +178,65 @@ void TMainWindow::ClockTimerTick()
 
 void TMainWindow::BoardPressed(TMouseButton button, int x, int y)
 {
-    game->Press(GameButton(button), TBoardView::CellAt(x, y));
+    // The pointer takes over from the keys: their cursor goes, and the keys
+    // go on from the pressed cell.
+    board->HideCursor();
+    const std::optional<TCellPos> cell = TBoardView::CellAt(x, y);
+    if (cell && game->IsVisible(cell->col, cell->row))
+        MoveCursor(*cell);
+    game->Press(GameButton(button), cell);
     board->ShowChanges();
+}
+
+bool TMainWindow::KeyPressed(const TKeyPress& press)
+{
+    if (!game)
+        return false;
+    const std::optional<TBoardAction> action = cursor.Take(press, game->Level());
+    if (!action)
+        return false;
+    switch (*action) {
+    case TBoardAction::Moved:
+        board->ShowCursor(cursor.Cell());
+        board->ShowChanges();
+        description.CursorMoved(cursor.Cell());
+        break;
+    case TBoardAction::Open: Click(TGameButton::Left, cursor.Cell()); break;
+    case TBoardAction::Mark: Click(TGameButton::Right, cursor.Cell()); break;
+    }
+    return true;
+}
+
+void TMainWindow::OpenCell(TCellPos cell)
+{
+    MoveCursor(cell);
+    Click(TGameButton::Left, cursor.Cell());
+}
+
+void TMainWindow::MarkCell(TCellPos cell)
+{
+    MoveCursor(cell);
+    Click(TGameButton::Right, cursor.Cell());
+}
+
+void TMainWindow::MoveCursor(TCellPos cell)
+{
+    if (!game)
+        return;
+    cursor.MoveTo(cell, game->Level());
+    if (board->CursorCell())
+        board->ShowCursor(cursor.Cell());
+    description.CursorMoved(cursor.Cell());
+}
+
+// A press and its release on one cell, as a click of the mouse makes them.
+void TMainWindow::Click(TGameButton button, TCellPos cell)
+{
+    if (!game)
+        return;
+    game->Press(button, cell);
+    board->ShowChanges();
+    game->Release(cell);
 }
 
 void TMainWindow::BoardReleased(int x, int y)
@@ -186,14 +244,52 @@ void TMainWindow::BoardReleased(int x, int y)
     game->Release(TBoardView::CellAt(x, y));
 }
 
-void TMainWindow::BoardDealt(const TLevel& level) { board->Deal(level); }
+TRect TMainWindow::CellPlace(TCellPos cell) const
+{
+    const TRect board = this->board ? this->board->ClientRectOnForm() : TRect{0, PanelHeight, 0, 0};
+    return TRect{board.left + cell.col * CellSize, board.top + cell.row * CellSize, CellSize, CellSize};
+}
+
+TRect TMainWindow::StatusPlace(TStatusPart part) const
+{
+    switch (part) {
+    case TStatusPart::Counter: return panel->Counter().ClientRectOnForm();
+    case TStatusPart::Clock: return panel->Clock().ClientRectOnForm();
+    case TStatusPart::Face: return panel->Face().ClientRectOnForm();
+    }
+    return {};
+}
+
+void TMainWindow::BoardDealt(const TLevel& level)
+{
+    board->Deal(level);
+    cursor.Fit(level);
+    description.Dealt(level);
+    description.CursorMoved(cursor.Cell());
+}
 
 void TMainWindow::CellChanged(int col, int row, TCellLook look, int count)
 {
     board->ShowCell(col, row, look, count);
+    description.CellChanged(col, row, look, count);
 }
 
-void TMainWindow::CounterChanged(int minesLeft) { panel->ShowCounter(minesLeft); }
-void TMainWindow::ClockChanged(int seconds) { panel->ShowClock(seconds); }
+void TMainWindow::CounterChanged(int minesLeft)
+{
+    panel->ShowCounter(minesLeft);
+    description.CounterChanged(minesLeft);
+}
+
+void TMainWindow::ClockChanged(int seconds)
+{
+    panel->ShowClock(seconds);
+    description.ClockChanged(seconds);
+}
+
 void TMainWindow::ClockSwitched(bool on) { clockTimer->SetEnabled(on); }
-void TMainWindow::FaceChanged(TFace face) { panel->ShowFace(face); }
+
+void TMainWindow::FaceChanged(TFace face)
+{
+    panel->ShowFace(face);
+    description.FaceChanged(face);
+}

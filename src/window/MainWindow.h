@@ -1,6 +1,8 @@
 #pragma once
 
+#include "BoardCursor.h"
 #include "BoardView.h"
+#include "GameDescription.h"
 #include "StatusPanel.h"
 #include "board/Game.h"
 #include "platform/Form.h"
@@ -24,6 +26,11 @@ public:
     void ChooseLevel(TLevelId level);  // "Początkujacy", "Średniozaawansowany", "Ekspert"
     void Quit();                       // "Koniec"
     void ShowAbout();                  // "Inormacje"
+    // What a button does to a cell, asked for by an assistive tool: a
+    // press and a release there, as the mouse gives them. The keys' cursor
+    // goes to the cell, shown only if the keys had shown it.
+    void OpenCell(TCellPos cell);
+    void MarkCell(TCellPos cell);
 
     // What the window shows and holds, read by whoever drives it without a
     // screen (tests, the fuzzer, the benchmarks).
@@ -46,6 +53,13 @@ public:
     const TGame* Game() const { return game.get(); }
     TBoardView* Board() const { return board; }
 
+    // What a screen reader reads of the window.
+    const TGameDescription& Description() const { return description; }
+    TGameDescription& Description() { return description; }
+    // Where each part stands in the client area.
+    TRect CellPlace(TCellPos cell) const;
+    TRect StatusPlace(TStatusPart part) const;
+
     // The dialog that "Inormacje" shows.
     void SetAboutBox(TForm* box) { aboutBox = box; }
 
@@ -66,6 +80,9 @@ private:
     void FitToLevel();
     void BoardPressed(TMouseButton button, int x, int y);
     void BoardReleased(int x, int y);
+    bool KeyPressed(const TKeyPress& press);
+    void Click(TGameButton button, TCellPos cell);
+    void MoveCursor(TCellPos cell);
     TMenuItem* NewMenuItem(TMenuItem& under, const char* caption, int groupIndex, TNotifyEvent onClick);
     TImage* NewSheet(const TBitmap& sheet);
 
@@ -91,4 +108,6 @@ private:
     std::unique_ptr<TGame> game;
     TBoardView* board = nullptr;
     TForm* aboutBox = nullptr;
+    TBoardCursor cursor;
+    TGameDescription description;
 };

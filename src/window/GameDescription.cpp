@@ -1,0 +1,109 @@
+#include "GameDescription.h"
+
+#include "Phrases.h"
+
+#include <string_view>
+
+namespace {
+
+std::string Joined(std::string_view name, const std::string& value)
+{
+    return std::string(name) + ": " + value;
+}
+
+}  // namespace
+
+void TGameDescription::Dealt(const TLevel& level)
+{
+    cols = level.cols;
+    rows = level.rows;
+    mines = level.mines;
+    cells.assign(static_cast<std::size_t>(cols * rows), TCellShown{});
+    lost = false;
+    if (listener)
+        listener->BoardDealt();
+}
+
+void TGameDescription::CellChanged(int col, int row, TCellLook look, int count)
+{
+    const TCellPos cell{col, row};
+    // The game paints the margin beyond the board too; nobody sees it.
+    if (!OnBoard(cell))
+        return;
+    cells[static_cast<std::size_t>(row * cols + col)] = TCellShown{look, count};
+    const bool exploded = look == TCellLook::Exploded && !lost;
+    lost = lost || exploded;
+    if (!listener)
+        return;
+    listener->CellChanged(cell);
+    if (exploded)
+        listener->GameLost(cell);
+}
+
+void TGameDescription::CounterChanged(int value)
+{
+    minesLeft = value;
+    if (listener)
+        listener->StatusChanged(TStatusPart::Counter);
+}
+
+void TGameDescription::ClockChanged(int value)
+{
+    seconds = value;
+    if (listener)
+        listener->StatusChanged(TStatusPart::Clock);
+}
+
+void TGameDescription::FaceChanged(TFace value)
+{
+    face = value;
+    if (listener)
+        listener->StatusChanged(TStatusPart::Face);
+}
+
+void TGameDescription::CursorMoved(TCellPos cell)
+{
+    cursor = cell;
+    if (listener)
+        listener->CursorMoved(cell);
+}
+
+TCellShown TGameDescription::Cell(TCellPos cell) const
+{
+    return OnBoard(cell) ? cells[static_cast<std::size_t>(cell.row * cols + cell.col)] : TCellShown{};
+}
+
+std::string TGameDescription::CellLookText(TCellPos cell) const
+{
+    const TCellShown shown = Cell(cell);
+    if (shown.look == TCellLook::Opened && shown.count > 0)
+        return std::to_string(shown.count);
+    return std::string(Phrases::CellLooks[static_cast<std::size_t>(shown.look)]);
+}
+
+std::string TGameDescription::CellName(TCellPos cell) const
+{
+    return CellLookText(cell) + ", " + std::string(Phrases::Row) + " " + std::to_string(cell.row + 1) + ", " +
+           std::string(Phrases::Column) + " " + std::to_string(cell.col + 1);
+}
+
+std::string TGameDescription::StatusText(TStatusPart part) const
+{
+    switch (part) {
+    case TStatusPart::Counter: return Joined(Phrases::Counter, std::to_string(minesLeft));
+    case TStatusPart::Clock: return Joined(Phrases::Clock, std::to_string(seconds));
+    case TStatusPart::Face: return Joined(Phrases::Face, std::string(Phrases::Faces[static_cast<std::size_t>(face)]));
+    }
+    return {};
+}
+
+std::string TGameDescription::LossText() const
+{
+    return std::string(Phrases::Lost);
+}
+
+std::string TGameDescription::DealtText() const
+{
+    return std::string(Phrases::NewGame) + ", " + std::to_string(cols) + " " + std::string(Phrases::By) + " " +
+           std::to_string(rows) + ", " + Joined(Phrases::Mines, std::to_string(mines));
+}
