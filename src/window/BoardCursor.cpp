@@ -18,13 +18,10 @@ std::optional<TBoardAction> TBoardCursor::Take(const TKeyPress& press, const TLe
     case TKey::End: to = {lastCol, press.ctrl ? lastRow : cell.row}; break;
     case TKey::PageUp: to.row = 0; break;
     case TKey::PageDown: to.row = lastRow; break;
-    // A held key acts once, as a held button presses once.
     case TKey::Enter:
-    case TKey::Space:
-        return press.repeat ? std::nullopt : std::optional(TBoardAction::Open);
+    case TKey::Space: return press.repeat ? TBoardAction::Held : TBoardAction::Open;
     case TKey::Mark:
-    case TKey::ContextMenu:
-        return press.repeat ? std::nullopt : std::optional(TBoardAction::Mark);
+    case TKey::ContextMenu: return press.repeat ? TBoardAction::Held : TBoardAction::Mark;
     }
     MoveTo(to, level);
     return TBoardAction::Moved;

@@ -6,8 +6,9 @@
 #include <optional>
 
 // What a key on the board does: moves the cell cursor, or acts on the cell
-// under it as a button would.
-enum class TBoardAction { Moved, Open, Mark };
+// under it as a button would. A key held down acts once, as a held button
+// presses once: its repeats are taken and do nothing.
+enum class TBoardAction { Moved, Open, Mark, Held };
 
 // The keyboard's cell cursor on the board. It stays on the board whatever
 // the keys say, and keeps its place across new games, pulled in to fit a

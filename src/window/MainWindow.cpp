@@ -203,6 +203,7 @@ bool TMainWindow::KeyPressed(const TKeyPress& press)
         break;
     case TBoardAction::Open: Click(TGameButton::Left, cursor.Cell()); break;
     case TBoardAction::Mark: Click(TGameButton::Right, cursor.Cell()); break;
+    case TBoardAction::Held: break;
     }
     return true;
 }
