@@ -31,7 +31,7 @@ void TGameDescription::CellChanged(int col, int row, TCellLook look, int count)
     if (!OnBoard(cell))
         return;
     cells[static_cast<std::size_t>(row * cols + col)] = TCellShown{look, count};
-    const bool exploded = look == TCellLook::Exploded && !lost;
+    const bool exploded = look == TCellLook::Exploded;
     lost = lost || exploded;
     if (!listener)
         return;
