@@ -203,3 +203,30 @@ TEST(PlayRunTest, KoniecEndsTheProgramAndNothingAfterReachesIt)
     for (std::size_t i = 1; i < played.frames.size(); ++i)
         EXPECT_EQ(played.frames[i].WindowsShown(), "none") << played.steps[i];
 }
+
+// Out of the menu bar the board takes its keys; in the bar Enter and the
+// letters are the menu's, and a key that only the board knows fails the
+// play, as it does in the about box: no host is held to what it does there.
+TEST(PlayRunTest, TheBoardsKeysReachTheBoardOutOfTheBarAlone)
+{
+    const TPlayed played = Played("seed 1\n"
+                                  "key M\n"
+                                  "expect counter 009\n"
+                                  "key Alt+G\n"
+                                  "key M\n"  // no entry has it
+                                  "key Escape\n"
+                                  "key Left\n"
+                                  "key Escape\n"
+                                  "key Right\n"
+                                  "expect row 0 F!########\n"
+                                  "key Alt+O\n"
+                                  "key Enter\n"
+                                  "key Space\n"
+                                  "key Enter\n"
+                                  "expect windows main\n"
+                                  "expect counter 009\n");
+    EXPECT_EQ(played.errors,
+              (std::vector<std::string>{"line 7: key Left: a play presses this key on the board alone, not in the menu bar",
+                                        "line 13: key Space: a play presses this key on the board alone, not in the "
+                                        "about box"}));
+}

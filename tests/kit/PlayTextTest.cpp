@@ -37,6 +37,12 @@ TEST(PlayTextTest, EachKindOfLineReadsAsItsStep)
         {"key Alt+G", TKeyStep{TKeyName::Letter, 'G', true}},
         {"key N", TKeyStep{TKeyName::Letter, 'N', false}},
         {"key 7", TKeyStep{TKeyName::Letter, '7', false}},
+        {"key Left", TKeyStep{TKeyName::Left, 0, false}},
+        {"key PageDown", TKeyStep{TKeyName::PageDown, 0, false}},
+        {"key Space", TKeyStep{TKeyName::Space, 0, false}},
+        {"key Menu", TKeyStep{TKeyName::Menu, 0, false}},
+        {"key End", TKeyStep{TKeyName::End, 0, false, false}},
+        {"key Ctrl+Home", TKeyStep{TKeyName::Home, 0, false, true}},
         {"menu Gra/Średniozaawansowany", TMenuStep{"Gra/Średniozaawansowany"}},
         {"menu O programie/Inormacje  ", TMenuStep{"O programie/Inormacje"}},
         {"tick", TTickStep{1}},
@@ -75,10 +81,16 @@ TEST(PlayTextTest, ABadLineIsToldByItsNumberAndWhatIsWrong)
         {"press main left 1 y", "the place is two whole numbers, x and y, not '1 y'"},
         {"press main left 1.5 2", "the place is two whole numbers, x and y, not '1.5 2'"},
         {"move main 1", "move takes a window and a place: move main 24 60"},
-        {"key F3", "the key is F2, Escape, Enter, or a capital letter or digit with Alt+ or alone, not 'F3'"},
-        {"key Alt+", "the key is F2, Escape, Enter, or a capital letter or digit with Alt+ or alone, not 'Alt+'"},
-        {"key alt+g", "the key is F2, Escape, Enter, or a capital letter or digit with Alt+ or alone, not 'alt+g'"},
-        {"key Alt+G N", "key takes one key: F2, Escape, Enter, Alt+G or a letter"},
+        {"key F3", "the key is F2, Escape, Enter, a board key (Left, Right, Up, Down, Home, End, Ctrl+Home, "
+         "Ctrl+End, PageUp, PageDown, Space, Menu), or a capital letter or digit with Alt+ or alone, not 'F3'"},
+        {"key Alt+", "the key is F2, Escape, Enter, a board key (Left, Right, Up, Down, Home, End, Ctrl+Home, "
+         "Ctrl+End, PageUp, PageDown, Space, Menu), or a capital letter or digit with Alt+ or alone, not 'Alt+'"},
+        {"key alt+g", "the key is F2, Escape, Enter, a board key (Left, Right, Up, Down, Home, End, Ctrl+Home, "
+         "Ctrl+End, PageUp, PageDown, Space, Menu), or a capital letter or digit with Alt+ or alone, not 'alt+g'"},
+        {"key Alt+G N", "key takes one key: F2, Escape, Enter, Alt+G, a letter or a board key such as Left"},
+        {"key Ctrl+Left", "only Home and End take Ctrl+, not 'Ctrl+Left'"},
+        {"key Ctrl+M", "the key is F2, Escape, Enter, a board key (Left, Right, Up, Down, Home, End, Ctrl+Home, "
+         "Ctrl+End, PageUp, PageDown, Space, Menu), or a capital letter or digit with Alt+ or alone, not 'Ctrl+M'"},
         {"menu Gra", "menu takes the captions down to an item: menu Gra/Nowa"},
         {"menu Gra/", "menu takes the captions down to an item: menu Gra/Nowa"},
         {"tick 0", "tick takes a number of periods from 1 up, or none for one"},

@@ -35,6 +35,8 @@ TEST(RandomPlayTest, APlayReachesEveryKindOfStepAndEveryLevel)
     for (const char* kind : {"press main", "release main", "move main", "press about", "release about", "move about",
                              "button 0", "button 1", "button 2", "tick", "key F2", "key Escape", "key Enter",
                              "key Alt+G", "key Alt+O", "key N", "key I", "key P", "key R", "key E",
+                             "key Left", "key Right", "key Up", "key Down", "key Home", "key End", "key Ctrl+Home",
+                             "key Ctrl+End", "key PageUp", "key PageDown", "key Space", "key M", "key Menu",
                              "menu Gra/Nowa", "menu Gra/Początkujacy", "menu Gra/Średniozaawansowany",
                              "menu Gra/Ekspert", "menu O programie/Inormacje", "about link", "about ok",
                              "about close"})

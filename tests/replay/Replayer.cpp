@@ -317,6 +317,23 @@ private:
         case TKeyName::F2: x.type({XK_F2}); break;
         case TKeyName::Escape: x.type({XK_Escape}); break;
         case TKeyName::Enter: x.type({XK_Return}); break;
+        case TKeyName::Left: x.type({XK_Left}); break;
+        case TKeyName::Right: x.type({XK_Right}); break;
+        case TKeyName::Up: x.type({XK_Up}); break;
+        case TKeyName::Down: x.type({XK_Down}); break;
+        case TKeyName::Home:
+        case TKeyName::End: {
+            const unsigned long end = key.name == TKeyName::Home ? XK_Home : XK_End;
+            if (key.ctrl)
+                x.type({XK_Control_L, end});
+            else
+                x.type({end});
+            break;
+        }
+        case TKeyName::PageUp: x.type({XK_Prior}); break;
+        case TKeyName::PageDown: x.type({XK_Next}); break;
+        case TKeyName::Space: x.type({XK_space}); break;
+        case TKeyName::Menu: x.type({XK_Menu}); break;
         case TKeyName::Letter: {
             const unsigned long letter = key.letter >= 'A' && key.letter <= 'Z'
                                              ? XK_a + static_cast<unsigned long>(key.letter - 'A')

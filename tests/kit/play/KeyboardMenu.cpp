@@ -72,6 +72,8 @@ TMenuItem* TKeyboardMenu::Key(const TKeyStep& key)
         return nullptr;
     case TKeyName::Letter:
         break;
+    default:
+        return nullptr;
     }
     if (menuOpen && !key.alt) {
         const std::vector<TMenuItem*> entries = Entries(top);

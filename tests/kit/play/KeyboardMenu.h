@@ -16,7 +16,8 @@ std::string CheckedCaptions(const TMainMenu& menu);
 // letter chooses its entry, Enter the entry the keyboard is on, Alt and a
 // letter opens another menu, Escape steps back to the menu's name; on a
 // name a letter or Enter opens a menu and Escape leaves the bar. F2 is the
-// shortcut of "Nowa" while the keyboard is not in the bar.
+// shortcut of "Nowa" while the keyboard is not in the bar. The board's keys
+// are no menu's.
 class TKeyboardMenu {
 public:
     explicit TKeyboardMenu(const TMainMenu& menu) : menu(menu) {}
@@ -25,6 +26,7 @@ public:
     TMenuItem* Key(const TKeyStep& key);
     // The pointer took the menu, or a dialog the keyboard.
     void Leave() { top = entry = -1; }
+    bool InBar() const { return top >= 0; }
     // Where the keyboard is: "-", "Gra", "Gra/Nowa".
     std::string Where() const;
 

@@ -36,12 +36,15 @@ struct TMoveStep {
     friend bool operator==(const TMoveStep&, const TMoveStep&) = default;
 };
 
-// A key: F2, Escape, Enter, or a letter (A-Z, 0-9), the letter with Alt or alone.
-enum class TKeyName { F2, Escape, Enter, Letter };
+// A key: F2, Escape, Enter, or a letter (A-Z, 0-9), the letter with Alt or
+// alone; or a key of the board's: an arrow, Home or End (alone or with
+// Ctrl), Page Up, Page Down, Space, the context-menu key.
+enum class TKeyName { F2, Escape, Enter, Letter, Left, Right, Up, Down, Home, End, PageUp, PageDown, Space, Menu };
 struct TKeyStep {
     TKeyName name = TKeyName::F2;
     char letter = 0;  // upper case; only for Letter
     bool alt = false;  // only with a letter
+    bool ctrl = false;  // only with Home and End
     friend bool operator==(const TKeyStep&, const TKeyStep&) = default;
 };
 

@@ -9,6 +9,7 @@
 #include "reading/ClientReader.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -21,6 +22,29 @@ TMouseButton MouseButton(TPlayButton button)
     case TPlayButton::Middle: return TMouseButton::mbMiddle;
     }
     return TMouseButton::mbLeft;
+}
+
+// What a key of a play is to the main window's board, if anything.
+std::optional<TKeyPress> BoardKey(const TKeyStep& step)
+{
+    const auto press = [&step](TKey key) { return std::optional(TKeyPress{key, step.ctrl, false}); };
+    switch (step.name) {
+    case TKeyName::Left: return press(TKey::Left);
+    case TKeyName::Right: return press(TKey::Right);
+    case TKeyName::Up: return press(TKey::Up);
+    case TKeyName::Down: return press(TKey::Down);
+    case TKeyName::Home: return press(TKey::Home);
+    case TKeyName::End: return press(TKey::End);
+    case TKeyName::PageUp: return press(TKey::PageUp);
+    case TKeyName::PageDown: return press(TKey::PageDown);
+    case TKeyName::Enter: return press(TKey::Enter);
+    case TKeyName::Space: return press(TKey::Space);
+    case TKeyName::Menu: return press(TKey::ContextMenu);
+    case TKeyName::Letter: return step.letter == 'M' && !step.alt ? press(TKey::Mark) : std::nullopt;
+    case TKeyName::F2:
+    case TKeyName::Escape: break;
+    }
+    return std::nullopt;
 }
 
 // A left click in the middle of a control, as the player's pointer gives it.
@@ -67,7 +91,7 @@ private:
     void RunInDialog(const std::function<bool()>& done);
     void Apply(const TStep& step);
     void Pointer(const TPointerStep& step);
-    void Key(const TKeyStep& step);
+    void Key(const TStep& at, const TKeyStep& step);
     void Menu(const TStep& step, const std::string& path);
     void About(TAboutPart part);
     void PayFrame();
@@ -152,7 +176,7 @@ void TPlayRun::Apply(const TStep& step)
     if (const auto* pointer = std::get_if<TPointerStep>(&action))
         Pointer(*pointer);
     else if (const auto* key = std::get_if<TKeyStep>(&action))
-        Key(*key);
+        Key(step, *key);
     else if (const auto* menu = std::get_if<TMenuStep>(&action))
         Menu(step, menu->path);
     else if (const auto* tick = std::get_if<TTickStep>(&action))
@@ -177,9 +201,14 @@ void TPlayRun::Pointer(const TPointerStep& step)
         form->MouseUp(MouseButton(step.button), 0, step.x, step.y);
 }
 
-void TPlayRun::Key(const TKeyStep& step)
+void TPlayRun::Key(const TStep& at, const TKeyStep& step)
 {
+    const std::optional<TKeyPress> boardKey = BoardKey(step);
+    // Where no host is known to agree on what they do, the play may not go.
+    const bool unmodelled = step.name != TKeyName::Enter && step.name != TKeyName::Letter && boardKey;
     if (dialog->shown) {
+        if (unmodelled)
+            return Fail(at, "a play presses this key on the board alone, not in the about box");
         // Enter presses the default button; nothing in the box cancels.
         if (step.name == TKeyName::Enter)
             ClickOn(Box(), Box().OKButton());
@@ -187,6 +216,12 @@ void TPlayRun::Key(const TKeyStep& step)
     }
     if (!MainShown())
         return;
+    if (!keyboard.InBar() && boardKey) {
+        Window().KeyDown(*boardKey);
+        return;
+    }
+    if (unmodelled)
+        return Fail(at, "a play presses this key on the board alone, not in the menu bar");
     if (TMenuItem* item = keyboard.Key(step))
         item->Click();
 }

@@ -1,6 +1,8 @@
 #include "PlayText.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <charconv>
 #include <cstddef>
 #include <sstream>
@@ -10,6 +12,19 @@
 namespace {
 
 constexpr std::array<const char*, 3> ButtonNames{"left", "right", "middle"};
+
+// Every key but a letter, by its name in the text.
+struct TNamedKey {
+    TKeyName name;
+    std::string_view text;
+};
+constexpr TNamedKey KeyNames[] = {
+    {TKeyName::F2, "F2"},       {TKeyName::Escape, "Escape"}, {TKeyName::Enter, "Enter"},
+    {TKeyName::Left, "Left"},   {TKeyName::Right, "Right"},   {TKeyName::Up, "Up"},
+    {TKeyName::Down, "Down"},   {TKeyName::Home, "Home"},     {TKeyName::End, "End"},
+    {TKeyName::PageUp, "PageUp"}, {TKeyName::PageDown, "PageDown"}, {TKeyName::Space, "Space"},
+    {TKeyName::Menu, "Menu"},
+};
 constexpr std::array<const char*, 3> AboutPartNames{"link", "ok", "close"};
 constexpr std::array<const char*, 6> CheckNames{"counter", "clock", "face", "row", "level", "windows"};
 constexpr std::array<const char*, 3> FaceNames{"smile", "oh", "sad"};
@@ -162,26 +177,30 @@ private:
     bool Key(TStepAction& action)
     {
         if (words.size() != 2)
-            return Fail("key takes one key: F2, Escape, Enter, Alt+G or a letter");
+            return Fail("key takes one key: F2, Escape, Enter, Alt+G, a letter or a board key such as Left");
         std::string_view name = words[1];
         TKeyStep step;
-        if (name == "F2")
-            step.name = TKeyName::F2;
-        else if (name == "Escape")
-            step.name = TKeyName::Escape;
-        else if (name == "Enter")
-            step.name = TKeyName::Enter;
-        else {
+        step.ctrl = name.substr(0, 5) == "Ctrl+";
+        if (step.ctrl)
+            name.remove_prefix(5);
+        if (const auto named = std::find_if(std::begin(KeyNames), std::end(KeyNames),
+                                            [name](const TNamedKey& key) { return key.text == name; });
+            named != std::end(KeyNames)) {
+            step.name = named->name;
+        } else {
             step.alt = name.substr(0, 4) == "Alt+";
             if (step.alt)
                 name.remove_prefix(4);
             const bool letter = name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'));
-            if (!letter)
-                return Fail("the key is F2, Escape, Enter, or a capital letter or digit with Alt+ or alone, not '" +
-                            words[1] + "'");
+            if (!letter || step.ctrl)
+                return Fail("the key is F2, Escape, Enter, a board key (Left, Right, Up, Down, Home, End, Ctrl+Home, "
+                            "Ctrl+End, PageUp, PageDown, Space, Menu), or a capital letter or digit with Alt+ or "
+                            "alone, not '" + words[1] + "'");
             step.name = TKeyName::Letter;
             step.letter = name[0];
         }
+        if (step.ctrl && step.name != TKeyName::Home && step.name != TKeyName::End)
+            return Fail("only Home and End take Ctrl+, not '" + words[1] + "'");
         action = step;
         return true;
     }
@@ -276,13 +295,11 @@ private:
 
 std::string KeyText(const TKeyStep& key)
 {
-    switch (key.name) {
-    case TKeyName::F2: return "F2";
-    case TKeyName::Escape: return "Escape";
-    case TKeyName::Enter: return "Enter";
-    case TKeyName::Letter: break;
-    }
-    return (key.alt ? "Alt+" : "") + std::string(1, key.letter);
+    if (key.name == TKeyName::Letter)
+        return (key.alt ? "Alt+" : "") + std::string(1, key.letter);
+    const auto named = std::find_if(std::begin(KeyNames), std::end(KeyNames),
+                                    [&key](const TNamedKey& k) { return k.name == key.name; });
+    return (key.ctrl ? "Ctrl+" : "") + std::string(named->text);
 }
 
 std::string PlaceText(int x, int y)

@@ -38,14 +38,19 @@ private:
     int Below(int n) { return static_cast<int>(Rng::UniformBelow(static_cast<std::uint32_t>(n), engine)); }
     bool Chance(int oneIn) { return Below(oneIn) == 0; }
     void Add(TStepAction action) { play.steps.push_back(TStep{std::move(action), 0}); }
-    void Key(TKeyName name, char letter = 0, bool alt = false) { Add(TKeyStep{name, letter, alt}); }
+    void Key(TKeyName name, char letter = 0, bool alt = false, bool ctrl = false)
+    {
+        Add(TKeyStep{name, letter, alt, ctrl});
+    }
 
     // One thing the player does, from a quiet window to a quiet window.
     void Episode()
     {
         const int roll = Below(100);
-        if (roll < 70)
+        if (roll < 62)
             BoardClick();
+        else if (roll < 70)
+            BoardKeys();
         else if (roll < 82)
             Add(TTickStep{Chance(4) ? 1 + Below(60) : 1});
         else if (roll < 85)
@@ -92,6 +97,28 @@ private:
             Add(TMoveStep{TPlayWindow::Main, upX, upY});
         }
         Pointer(TPointerAction::Release, TPlayWindow::Main, button, upX, upY);
+    }
+
+    // A few keys on the board, the cursor's moves the most of them.
+    void BoardKeys()
+    {
+        static constexpr std::array<TKeyName, 8> Moves{TKeyName::Left,     TKeyName::Right, TKeyName::Up,
+                                                       TKeyName::Down,     TKeyName::Home,  TKeyName::End,
+                                                       TKeyName::PageUp, TKeyName::PageDown};
+        for (int n = 1 + Below(6); n > 0; --n) {
+            const int roll = Below(20);
+            if (roll < 4)
+                Key(TKeyName::Letter, 'M');
+            else if (roll < 7)
+                Key(roll < 6 ? TKeyName::Enter : TKeyName::Space);
+            else if (roll < 8)
+                Key(TKeyName::Menu);
+            else {
+                const TKeyName move = Moves[static_cast<std::size_t>(Below(static_cast<int>(Moves.size())))];
+                const bool ctrl = (move == TKeyName::Home || move == TKeyName::End) && Chance(3);
+                Key(move, 0, false, ctrl);
+            }
+        }
     }
 
     static int Clamped(int v, int size) { return v < 0 ? 0 : v >= size ? size - 1 : v; }

@@ -85,6 +85,8 @@ export async function oracleFrames(text) {
 
 const windowIds = { main: 0, about: 1 };
 const buttons = { left: LEFT, right: RIGHT, middle: MIDDLE };
+// A play's names of the board's keys, as the browser names them.
+const keyNames = { Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', Menu: 'ContextMenu' };
 
 // What the page shows besides the pictures, read from its markup.
 function pageState(game) {
@@ -281,9 +283,9 @@ export class Replay {
       return;
     }
     case 'key': {
-      const [, alt, key] = /^(Alt\+)?(.+)$/.exec(args[0]);
-      const name = key.length > 1 ? key : /\d/.test(key) ? `Digit${key}` : `Key${key}`;
-      await game.key(name, alt ? ['Alt'] : []);
+      const [, modifier, key] = /^(Alt\+|Ctrl\+)?(.+)$/.exec(args[0]);
+      const name = key.length > 1 ? keyNames[key] ?? key : /\d/.test(key) ? `Digit${key}` : `Key${key}`;
+      await game.key(name, { 'Alt+': ['Alt'], 'Ctrl+': ['Control'] }[modifier] ?? []);
       return;
     }
     case 'menu':
