@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -118,6 +119,17 @@ void ClientView::mouseReleaseEvent(QMouseEvent* event)
 void ClientView::mouseMoveEvent(QMouseEvent* event)
 {
     updateCursor(*event);
+}
+
+// A key the form does not use goes on to the window, as if the view had
+// never seen it: the menus' keys stay the menus'.
+void ClientView::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<TKeyPress> press = Input::keyPress(*event);
+    if (press && form.KeyDown(*press))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void ClientView::updateCursor(const QMouseEvent& event)
