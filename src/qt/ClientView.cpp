@@ -3,9 +3,6 @@
 #include "Input.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
-#include "platform/Label.h"
-
-#include <QStringList>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -54,12 +51,6 @@ ClientView::ClientView(TForm& form, QWidget* parent) : QWidget(parent), form(for
     // Buttons are the desktop's own widgets over the picture.
     for (TButton* button : ControlsOfKind<TButton>(form))
         makeButton(*button, this);
-    // The form paints its labels into its picture; screen readers get their
-    // texts here.
-    QStringList texts;
-    for (const std::string& caption : LabelCaptions(form))
-        texts << QString::fromStdString(caption);
-    setAccessibleDescription(texts.join(QLatin1Char('\n')));
 }
 
 void ClientView::focusFirstControl()
