@@ -132,6 +132,20 @@ int Accessible::processId() const
     return failed ? -1 : static_cast<int>(pid);
 }
 
+TRect Accessible::extents() const
+{
+    AtspiComponent* component = object ? atspi_accessible_get_component_iface(object) : nullptr;
+    if (!component)
+        return {};
+    GError* error = nullptr;
+    AtspiRect* rect = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, &error);
+    forget(error);
+    g_object_unref(component);
+    const TRect place = rect ? TRect{rect->x, rect->y, rect->width, rect->height} : TRect{};
+    g_free(rect);
+    return place;
+}
+
 std::vector<Accessible> Accessible::children() const
 {
     std::vector<Accessible> found;

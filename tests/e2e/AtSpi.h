@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Rect.h"
 #include "process/Process.h"
 
 #include <memory>
@@ -50,6 +51,8 @@ public:
     std::string name() const;
     std::string description() const;
     int processId() const;
+    // Where it stands on the screen.
+    TRect extents() const;
     std::vector<Accessible> children() const;
     // The first object below this one, depth first, with this role and, if
     // given, this name.

@@ -182,7 +182,12 @@ TEST(ScreenReader, PlaysAWholeGameThroughAtSpiAlone)
     EXPECT_EQ(board.rows(), 10);
     EXPECT_EQ(board.columns(), 10);
     EXPECT_EQ(cellNames(board), cellNames(description));
+    // Each part where the picture shows it.
+    const int clientTop = main.area.top + main.area.height - window.ClientHeight();
+    EXPECT_TRUE(board.cell(1, 4).extents() == window.CellPlace({4, 1}).Translated(main.area.left, clientTop));
     const Accessible client = frame.find("filler");
+    EXPECT_TRUE(client.find("label", "Czas: 0").extents() ==
+                window.StatusPlace(TStatusPart::Clock).Translated(main.area.left, clientTop));
     EXPECT_EQ(childNames(client), (std::vector<std::string>{
                                       "label: " + description.StatusText(TStatusPart::Counter),
                                       "label: " + description.StatusText(TStatusPart::Face),

@@ -118,11 +118,14 @@ TEST_F(BoardKeysTest, TheKeysMoveTheCursorMarkAndOpen)
     EXPECT_EQ(watch.passed, std::vector<int>{}) << "a board key went on to the window";
 }
 
-// A key the board does not use goes on to the window untouched.
+// A key the board does not use goes on to the window untouched: the menu
+// bar hears Escape and Alt there.
 TEST_F(BoardKeysTest, KeysTheBoardDoesNotUseGoOnToTheWindow)
 {
     type(Qt::Key_A);
     type(Qt::Key_M, Qt::ControlModifier);
-    EXPECT_EQ(watch.passed, (std::vector<int>{Qt::Key_A, Qt::Key_M}));
+    type(Qt::Key_Escape);
+    type(Qt::Key_Alt);
+    EXPECT_EQ(watch.passed, (std::vector<int>{Qt::Key_A, Qt::Key_M, Qt::Key_Escape, Qt::Key_Alt}));
     EXPECT_EQ(cell(0, 0).mark, TMark::None) << "Ctrl+M marked";
 }
