@@ -256,5 +256,8 @@ TEST(ScreenReader, PlaysAWholeGameThroughAtSpiAlone)
     ASSERT_TRUE(dialog.find("push button", "OK").act("Press"));
     EXPECT_TRUE(waitUntil([&] { return !game.aboutBoxOpen(); })) << "OK left the about box open";
     EXPECT_TRUE(showsCore(x, main, window));
+    // "Koniec" ends the program as ever, read or not.
+    game.menu(XK_g, XK_k);
+    EXPECT_EQ(game.process().waitForExit(std::chrono::seconds(10)), std::optional<int>(0));
     EXPECT_EQ(game.written(), std::vector<std::string>{});
 }
