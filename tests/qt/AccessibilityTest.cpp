@@ -105,7 +105,8 @@ TEST_F(AccessibilityTest, TheClientIsTheStatusPanelsPartsAndTheBoardAsATableOfNa
         EXPECT_EQ(part->parent(), client);
         EXPECT_EQ(client->indexOfChild(part), i);
         const TRect place = mainWindow->StatusPlace(status[i]);
-        EXPECT_EQ(part->rect(), QRect(view().mapToGlobal(QPoint(place.left, place.top)), QSize(place.width, place.height)));
+        EXPECT_EQ(part->rect(),
+                  QRect(view().mapToGlobal(QPoint(place.left, place.top)), QSize(place.width, place.height)));
     }
     QAccessibleInterface* table = board();
     EXPECT_EQ(table->role(), QAccessible::Table);
