@@ -15,11 +15,9 @@ public:
     BoardAccessible(QWidget& view, TMainWindow& window, QAccessibleInterface* parent);
     ~BoardAccessible() override;
 
-    // A cell's interface, made on the first asking.
+    // A cell's interface, made on the first asking; those of a board of
+    // another size go once the board has a new one.
     QAccessibleInterface* cell(TCellPos at) const;
-    // A new deal: the cells' interfaces go, as the board may have another
-    // size.
-    void forgetCells();
 
     QAccessibleInterface* child(int index) const override;
     int childCount() const override;
@@ -52,6 +50,8 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
+    void forgetCells();
+
     TMainWindow& game;
     // The cells' interfaces by index in reading order; 0 where none is made.
     mutable std::vector<QAccessible::Id> cells;

@@ -152,9 +152,9 @@ void ClientAccessible::accessibilityActiveChanged(bool active)
     game->Description().Listen(active ? this : nullptr);
 }
 
+// The cells stay where the board keeps its size: only their names change.
 void ClientAccessible::BoardDealt()
 {
-    board->forgetCells();
     QAccessibleTableModelChangeEvent reset(board, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&reset);
     send(board, QAccessible::DescriptionChanged);

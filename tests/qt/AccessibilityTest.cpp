@@ -175,6 +175,8 @@ TEST_F(AccessibilityTest, AToolHearsWhatChanges)
     EXPECT_EQ(board()->tableInterface()->columnCount(), 30);
     EXPECT_EQ(board()->tableInterface()->rowCount(), 16);
     EXPECT_EQ(nameOf(cell(29, 15)), cellName(29, 15));
+    // Where the beginner's board had its fourth row's third cell.
+    EXPECT_EQ(nameOf(cell(2, 1)), cellName(2, 1));
 }
 
 // The description is heard only while a tool is there: without one no
