@@ -96,8 +96,9 @@ void ClientAccessible::addGameParts(ClientView& view, TMainWindow& window)
         game->Description().Listen(this);
 }
 
-// The view goes with its form's window, when the form is already gone: the
-// description that this heard is no more, and nothing tells it anything.
+// This goes with the view, and the view with its form's window once the
+// form itself is gone: the description it heard is no more and tells
+// nothing, so it is not told to stop.
 ClientAccessible::~ClientAccessible()
 {
     if (game)
