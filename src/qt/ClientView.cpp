@@ -3,11 +3,9 @@
 #include "Input.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
-#include "platform/Label.h"
-
-#include <QStringList>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -53,12 +51,6 @@ ClientView::ClientView(TForm& form, QWidget* parent) : QWidget(parent), form(for
     // Buttons are the desktop's own widgets over the picture.
     for (TButton* button : ControlsOfKind<TButton>(form))
         makeButton(*button, this);
-    // The form paints its labels into its picture; screen readers get their
-    // texts here.
-    QStringList texts;
-    for (const std::string& caption : LabelCaptions(form))
-        texts << QString::fromStdString(caption);
-    setAccessibleDescription(texts.join(QLatin1Char('\n')));
 }
 
 void ClientView::focusFirstControl()
@@ -118,6 +110,17 @@ void ClientView::mouseReleaseEvent(QMouseEvent* event)
 void ClientView::mouseMoveEvent(QMouseEvent* event)
 {
     updateCursor(*event);
+}
+
+// A key the form does not use goes on to the window, as if the view had
+// never seen it: the menus' keys stay the menus'.
+void ClientView::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<TKeyPress> press = Input::keyPress(*event);
+    if (press && form.KeyDown(*press))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void ClientView::updateCursor(const QMouseEvent& event)

@@ -7,12 +7,15 @@ class TForm;
 // Shows a form's client picture pixel for pixel (on a high-density screen,
 // each pixel becomes a square block of device pixels) and hands the pointer
 // events on it to the form. The form's buttons are real widgets on top of
-// the picture; everything else, labels included, is in the picture. Input
-// turns the events into the form's.
+// the picture; everything else, labels included, is in the picture, and
+// its parts reach assistive tools through ClientAccessible. Input turns the
+// events into the form's.
 class ClientView : public QWidget {
     Q_OBJECT
 public:
     explicit ClientView(TForm& form, QWidget* parent = nullptr);
+
+    TForm& clientForm() const { return form; }
 
     void clientSizeChanged();
     void areaChanged(const QRect& area);
@@ -26,6 +29,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void updateCursor(const QMouseEvent& event);

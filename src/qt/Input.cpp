@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 #include <cmath>
@@ -56,6 +57,32 @@ void deliverPress(TForm& form, const QWidget& view, const QMouseEvent& event, bo
     }
 }
 
+struct KeyName {
+    Qt::Key qt;
+    TKey key;
+};
+
+// Both Enter keys open; the context-menu key marks as M does.
+constexpr KeyName BoardKeys[] = {
+    {Qt::Key_Left, TKey::Left},       {Qt::Key_Right, TKey::Right},         {Qt::Key_Up, TKey::Up},
+    {Qt::Key_Down, TKey::Down},       {Qt::Key_Home, TKey::Home},           {Qt::Key_End, TKey::End},
+    {Qt::Key_PageUp, TKey::PageUp},   {Qt::Key_PageDown, TKey::PageDown},   {Qt::Key_Return, TKey::Enter},
+    {Qt::Key_Enter, TKey::Enter},     {Qt::Key_Space, TKey::Space},         {Qt::Key_M, TKey::Mark},
+    {Qt::Key_Menu, TKey::ContextMenu},
+};
+
+std::optional<TKey> boardKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    // Shift+F10 is the context-menu key of keyboards that have none.
+    if (event.key() == Qt::Key_F10 && (mods & ~Qt::KeypadModifier) == Qt::ShiftModifier)
+        return TKey::ContextMenu;
+    for (const KeyName& name : BoardKeys)
+        if (name.qt == event.key())
+            return name.key;
+    return std::nullopt;
+}
+
 }  // namespace
 
 namespace Input {
@@ -82,6 +109,19 @@ Qt::CursorShape cursorAt(const TForm& form, const QWidget& view, const QMouseEve
 {
     const QPoint p = pixelAt(view, event);
     return form.CursorAt(p.x(), p.y()) == TCursor::crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor;
+}
+
+std::optional<TKeyPress> keyPress(const QKeyEvent& event)
+{
+    // Alt's chords are the menus' access keys, and Meta's the desktop's.
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    if (mods & (Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    const std::optional<TKey> key = boardKey(event);
+    const bool ctrl = mods & Qt::ControlModifier;
+    if (!key || (*key == TKey::Mark && ctrl))
+        return std::nullopt;
+    return TKeyPress{*key, ctrl, event.isAutoRepeat()};
 }
 
 }  // namespace Input

@@ -1,5 +1,6 @@
 #include "QtHost.h"
 
+#include "Accessibility.h"
 #include "FormWindow.h"
 
 #include <QDesktopServices>
@@ -48,6 +49,7 @@ QtDesktop::QtDesktop(int& argc, char** argv) : app(prepareDesktop(argc), argv)
         qunsetenv(PlatformVariable);
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("dreloT"));
+    Accessibility::install();
 }
 
 // The desktop's registered handler opens addresses; what it answers is not

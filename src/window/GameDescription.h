@@ -37,6 +37,9 @@ class TGameDescription {
 public:
     // One listener at a time; nullptr while no assistive tool asks.
     void Listen(TDescriptionListener* newListener) { listener = newListener; }
+    // Who listens now, if anyone: a host's tests see whether it listens
+    // only while a tool asks.
+    const TDescriptionListener* Listener() const { return listener; }
 
     // What the game told the views, and where the keys' cursor went.
     void Dealt(const TLevel& level);

@@ -5,6 +5,7 @@
 #include "resources/Sprites.h"
 #include "resources/VersionInfo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -102,12 +103,55 @@ TEST_F(AboutBoxTest, ShowsThePictureOfTheFormWithOneNativeButton)
     EXPECT_EQ(differing, 0);
 }
 
-TEST_F(AboutBoxTest, ScreenReadersGetTheLabelsTexts)
+// The labels are in the picture: screen readers get each as a text where it
+// stands, the link as a link, and then the native OK button.
+TEST_F(AboutBoxTest, ScreenReadersGetTheLabelsAsTextsAndTheLinkAsALink)
 {
-    showWhile([&] { dialog().close(); });
-    const QStringList texts = dialogView().accessibleDescription().split('\n');
-    EXPECT_EQ(texts, QStringList({"DreloO", "wersja 1.0", QString::fromStdString(CopyrightText()),
-                                  QStringLiteral("Program i kod do ogólnego  wykorzystania")}));
+    QStringList names;
+    std::vector<QAccessible::Role> roles;
+    QRect linkPlace;
+    QRect linkShown;
+    showWhile([&] {
+        QAccessibleInterface* client = QAccessible::queryAccessibleInterface(&dialogView());
+        for (int i = 0; client && i < client->childCount(); ++i) {
+            names << client->child(i)->text(QAccessible::Name);
+            roles.push_back(client->child(i)->role());
+        }
+        const TRect link = aboutBox->MakerLink().ClientRectOnForm();
+        linkPlace = QRect(dialogView().mapToGlobal(QPoint(link.left, link.top)), QSize(link.width, link.height));
+        linkShown = client ? client->child(2)->rect() : QRect();
+        dialog().close();
+    });
+    EXPECT_EQ(names, QStringList({"DreloO", "wersja 1.0", QString::fromStdString(CopyrightText()),
+                                  QStringLiteral("Program i kod do ogólnego  wykorzystania"), "OK"}));
+    EXPECT_EQ(roles, (std::vector<QAccessible::Role>{QAccessible::StaticText, QAccessible::StaticText,
+                                                     QAccessible::Link, QAccessible::StaticText,
+                                                     QAccessible::Button}));
+    EXPECT_EQ(linkShown, linkPlace);
+}
+
+// Pressing the link, as a screen reader does, opens it as a click does, and
+// only the link can be pressed.
+TEST_F(AboutBoxTest, PressingTheLinkOpensTheMakersPage)
+{
+    std::vector<std::string> opened;
+    const Shell::TOpenHandler desktop =
+        Shell::SetOpenHandler([&](TForm*, const std::string& address) { opened.push_back(address); });
+    QStringList actions;
+    bool textPressable = true;
+    showWhile([&] {
+        QAccessibleInterface* client = QAccessible::queryAccessibleInterface(&dialogView());
+        if (QAccessibleActionInterface* link = client->child(2)->actionInterface()) {
+            actions = link->actionNames();
+            link->doAction(QAccessibleActionInterface::pressAction());
+        }
+        textPressable = client->child(3)->actionInterface() != nullptr;
+        dialog().close();
+    });
+    Shell::SetOpenHandler(desktop);
+    EXPECT_EQ(actions, QStringList{QAccessibleActionInterface::pressAction()});
+    EXPECT_EQ(opened, std::vector<std::string>{std::string(VersionInfo::MakerAddress)});
+    EXPECT_FALSE(textPressable);
 }
 
 TEST_F(AboutBoxTest, EnterClosesWithOkEscapeDoesNot)

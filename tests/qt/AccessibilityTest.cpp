@@ -1,0 +1,194 @@
+#include "HostFixture.h"
+
+#include "board/Levels.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What the platform's bridge does when a screen reader comes or goes.
+void toolThere(bool there)
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(there);
+}
+
+// What an assistive tool heard: the kind of each event and the name of
+// what it was about, read when it came.
+struct Heard {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    std::string name;
+    bool operator==(const Heard& o) const { return type == o.type && role == o.role && name == o.name; }
+};
+
+std::vector<Heard> heard;
+
+void hear(QAccessibleEvent* event)
+{
+    QAccessibleInterface* about = event->accessibleInterface();
+    // Only the parts of the game's picture: the widgets' own events are Qt's.
+    if (about && !about->object())
+        heard.push_back({event->type(), about->role(), about->text(QAccessible::Name).toStdString()});
+}
+
+std::ostream& operator<<(std::ostream& out, const Heard& h)
+{
+    return out << "{" << h.type << ", " << h.role << ", " << h.name << "}";
+}
+
+bool wasHeard(const Heard& event)
+{
+    return std::find(heard.begin(), heard.end(), event) != heard.end();
+}
+
+std::string nameOf(const QAccessibleInterface* part)
+{
+    return part ? part->text(QAccessible::Name).toStdString() : "(none)";
+}
+
+}  // namespace
+
+class AccessibilityTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        TGrid layout(10, 10);
+        layout[0][9].mine = 1;  // the top right corner
+        layout[9][9].mine = 1;
+        ASSERT_TRUE(mainWindow->PlayLayout(layout));
+        client = QAccessible::queryAccessibleInterface(&view());
+        ASSERT_NE(client, nullptr);
+        heard.clear();
+        previousHandler = QAccessible::installUpdateHandler(hear);
+    }
+    void TearDown() override
+    {
+        QAccessible::installUpdateHandler(previousHandler);
+        toolThere(false);
+        HostTest::TearDown();
+    }
+
+    QAccessibleInterface* board() const { return client->child(3); }
+    QAccessibleInterface* cell(int col, int row) const { return board()->tableInterface()->cellAt(row, col); }
+    const TCell& grid(int col, int row) const { return mainWindow->Game()->Grid()[row][col]; }
+    std::string cellName(int col, int row) const { return mainWindow->Description().CellName({col, row}); }
+    std::string statusName(TStatusPart part) const { return mainWindow->Description().StatusText(part); }
+
+    QAccessibleInterface* client = nullptr;
+    QAccessible::UpdateHandler previousHandler = nullptr;
+};
+
+// The client holds the counter, the face and the clock, named by their
+// values, then the board: a table of the level's rows and columns whose
+// cells, in reading order, are named by their look and place, each where
+// the picture shows it on the screen.
+TEST_F(AccessibilityTest, TheClientIsTheStatusPanelsPartsAndTheBoardAsATableOfNamedCells)
+{
+    EXPECT_EQ(client->role(), QAccessible::Client);
+    ASSERT_EQ(client->childCount(), 4);
+    const TStatusPart status[] = {TStatusPart::Counter, TStatusPart::Face, TStatusPart::Clock};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* part = client->child(i);
+        EXPECT_EQ(part->role(), QAccessible::StaticText);
+        EXPECT_EQ(nameOf(part), statusName(status[i]));
+        EXPECT_EQ(part->parent(), client);
+        EXPECT_EQ(client->indexOfChild(part), i);
+        const TRect place = mainWindow->StatusPlace(status[i]);
+        EXPECT_EQ(part->rect(),
+                  QRect(view().mapToGlobal(QPoint(place.left, place.top)), QSize(place.width, place.height)));
+    }
+    QAccessibleInterface* table = board();
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(nameOf(table), "Plansza");
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->rowCount(), 10);
+    EXPECT_EQ(table->tableInterface()->columnCount(), 10);
+    EXPECT_EQ(table->childCount(), 100);
+
+    QAccessibleInterface* c = cell(4, 1);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(table->child(1 * 10 + 4), c);
+    EXPECT_EQ(table->indexOfChild(c), 14);
+    EXPECT_EQ(c->parent(), table);
+    EXPECT_EQ(c->role(), QAccessible::Cell);
+    EXPECT_EQ(nameOf(c), cellName(4, 1));
+    EXPECT_EQ(c->tableCellInterface()->rowIndex(), 1);
+    EXPECT_EQ(c->tableCellInterface()->columnIndex(), 4);
+    const QRect shown(view().mapToGlobal(QPoint(4 * CellSize, PanelHeight + CellSize)), QSize(CellSize, CellSize));
+    EXPECT_EQ(c->rect(), shown);
+    EXPECT_EQ(client->childAt(shown.center().x(), shown.center().y()), table);
+    EXPECT_EQ(table->childAt(shown.center().x(), shown.center().y()), c);
+    ASSERT_NE(c->actionInterface(), nullptr);
+    EXPECT_EQ(c->actionInterface()->actionNames(), QStringList({"odkryj", "oznacz"}));
+}
+
+// A cell's actions are a click of the left button and of the right.
+TEST_F(AccessibilityTest, ACellsActionsOpenAndMarkIt)
+{
+    cell(2, 3)->actionInterface()->doAction("oznacz");
+    EXPECT_EQ(grid(2, 3).mark, TMark::Flag);
+    cell(0, 9)->actionInterface()->doAction("odkryj");
+    EXPECT_TRUE(grid(0, 9).opened);
+    EXPECT_FALSE(grid(9, 9).opened) << "a mine opened";
+    EXPECT_FALSE(mainWindow->Description().Lost());
+}
+
+// While a tool is there it hears each change: the cell and the counter by
+// their new names, the cursor's cell as the focus, a loss as the board's
+// description and the sad face, and a new deal as a new table.
+TEST_F(AccessibilityTest, AToolHearsWhatChanges)
+{
+    toolThere(true);
+    cell(2, 3)->actionInterface()->doAction("oznacz");
+    EXPECT_EQ(cellName(2, 3), "flaga, wiersz 4, kolumna 3");
+    EXPECT_TRUE(wasHeard({QAccessible::NameChanged, QAccessible::Cell, cellName(2, 3)}));
+    EXPECT_TRUE(wasHeard({QAccessible::NameChanged, QAccessible::StaticText, statusName(TStatusPart::Counter)}));
+
+    heard.clear();
+    QTest::keyClick(window().windowHandle(), Qt::Key_Right);
+    EXPECT_EQ(heard, (std::vector<Heard>{{QAccessible::Focus, QAccessible::Cell, cellName(3, 3)}}));
+    EXPECT_TRUE(cell(3, 3)->state().focused);
+    EXPECT_FALSE(cell(2, 3)->state().focused);
+
+    heard.clear();
+    cell(9, 0)->actionInterface()->doAction("odkryj");
+    ASSERT_TRUE(mainWindow->Description().Lost());
+    EXPECT_EQ(statusName(TStatusPart::Face), "Buźka: smutek");
+    EXPECT_TRUE(wasHeard({QAccessible::NameChanged, QAccessible::StaticText, statusName(TStatusPart::Face)}));
+    EXPECT_TRUE(wasHeard({QAccessible::DescriptionChanged, QAccessible::Table, "Plansza"}));
+    EXPECT_EQ(board()->text(QAccessible::Description).toStdString(), mainWindow->Description().LossText());
+
+    heard.clear();
+    mainWindow->ChooseLevel(TLevelId::Expert);
+    EXPECT_TRUE(wasHeard({QAccessible::TableModelChanged, QAccessible::Table, "Plansza"}));
+    EXPECT_EQ(board()->tableInterface()->columnCount(), 30);
+    EXPECT_EQ(board()->tableInterface()->rowCount(), 16);
+    EXPECT_EQ(nameOf(cell(29, 15)), cellName(29, 15));
+    // Where the beginner's board had its fourth row's third cell.
+    EXPECT_EQ(nameOf(cell(2, 1)), cellName(2, 1));
+}
+
+// The description is heard only while a tool is there: without one no
+// change is worded, and none is sent.
+TEST_F(AccessibilityTest, TheDescriptionIsHeardOnlyWhileAToolIsThere)
+{
+    EXPECT_EQ(mainWindow->Description().Listener(), nullptr) << "heard with no tool there";
+    toolThere(true);
+    EXPECT_NE(mainWindow->Description().Listener(), nullptr) << "not heard with a tool there";
+    toolThere(false);
+    EXPECT_EQ(mainWindow->Description().Listener(), nullptr) << "heard after the tool went";
+    cell(2, 3)->actionInterface()->doAction("oznacz");
+    EXPECT_EQ(grid(2, 3).mark, TMark::Flag);
+    EXPECT_EQ(heard, std::vector<Heard>{});
+}
