@@ -24,17 +24,8 @@ void TGameDescription::Dealt(const TLevel& level)
         listener->BoardDealt();
 }
 
-void TGameDescription::CellChanged(int col, int row, TCellLook look, int count)
+void TGameDescription::TellCell(TCellPos cell, bool exploded)
 {
-    const TCellPos cell{col, row};
-    // The game paints the margin beyond the board too; nobody sees it.
-    if (!OnBoard(cell))
-        return;
-    cells[static_cast<std::size_t>(row * cols + col)] = TCellShown{look, count};
-    const bool exploded = look == TCellLook::Exploded;
-    lost = lost || exploded;
-    if (!listener)
-        return;
     listener->CellChanged(cell);
     if (exploded)
         listener->GameLost(cell);

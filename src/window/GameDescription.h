@@ -43,7 +43,17 @@ public:
 
     // What the game told the views, and where the keys' cursor went.
     void Dealt(const TLevel& level);
-    void CellChanged(int col, int row, TCellLook look, int count);
+    // Inline: a flood or a loss tells hundreds of cells in one press.
+    void CellChanged(int col, int row, TCellLook look, int count)
+    {
+        // The game paints the margin beyond the board too; nobody sees it.
+        if (!OnBoard(TCellPos{col, row}))
+            return;
+        cells[static_cast<std::size_t>(row * cols + col)] = TCellShown{look, count};
+        lost = lost || look == TCellLook::Exploded;
+        if (listener)
+            TellCell(TCellPos{col, row}, look == TCellLook::Exploded);
+    }
     void CounterChanged(int minesLeft);
     void ClockChanged(int seconds);
     void FaceChanged(TFace face);
@@ -66,6 +76,7 @@ public:
     std::string DealtText() const;
 
 private:
+    void TellCell(TCellPos cell, bool exploded);
     bool OnBoard(TCellPos cell) const { return cell.col >= 0 && cell.col < cols && cell.row >= 0 && cell.row < rows; }
 
     TDescriptionListener* listener = nullptr;
