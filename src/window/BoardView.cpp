@@ -1,6 +1,5 @@
 #include "BoardView.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -35,11 +34,9 @@ void TBoardView::Deal(const TLevel& level)
         for (int col = 0; col <= level.cols; ++col)
             CopyTile(TCellLook::Covered, col, row);
     changed = false;
-    if (cursor) {
-        // A smaller level pulls the cursor in, as the keys' cursor is.
-        cursor = TCellPos{std::min(cursor->col, level.cols - 1), std::min(cursor->row, level.rows - 1)};
-        DrawCursor();
-    }
+    // A new game shows the board as the mouse sees it; the next key shows
+    // the cursor again.
+    cursor.reset();
     Repaint();
 }
 

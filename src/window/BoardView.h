@@ -16,7 +16,8 @@ class TBoardView : public TImage {
 public:
     TBoardView(TComponent* owner, TWinControl* parent, int left, int top, const TBitmap& tiles, TColor colour);
 
-    // The level's cells, all covered, on a picture of the level's size.
+    // The level's cells, all covered, on a picture of the level's size, with
+    // no cursor.
     void Deal(const TLevel& level);
     void ShowCell(int col, int row, TCellLook look, int count);
     // Puts the cells changed since the last call on the screen, at once.

@@ -143,8 +143,9 @@ TEST_F(BoardKeysTest, TheCursorFollowsItsCellsChangesAndAPressHidesIt)
     EXPECT_EQ(Shown()[6][5], '!');
 }
 
-// A new game covers the board and keeps the cursor, pulled in to a smaller level.
-TEST_F(BoardKeysTest, TheCursorKeepsItsPlaceAcrossNewGames)
+// A new game covers the board, cursor and all, and keeps the cursor's
+// place, pulled in to a smaller level, for the next key.
+TEST_F(BoardKeysTest, ANewGameHidesTheCursorAndKeepsItsPlace)
 {
     ChooseLevel(TLevelId::Expert);
     Press(TKey::End, true);
@@ -152,11 +153,12 @@ TEST_F(BoardKeysTest, TheCursorKeepsItsPlaceAcrossNewGames)
     ChooseLevel(TLevelId::Beginner);
     EXPECT_EQ(Cursor().col, 9);
     EXPECT_EQ(Cursor().row, 9);
-    EXPECT_EQ(Shown()[9], "#########!");
-    ASSERT_TRUE(Board().CursorCell());
-    EXPECT_EQ(Board().CursorCell()->col, 9);
+    EXPECT_FALSE(Board().CursorCell());
+    EXPECT_EQ(Shown()[9], "##########");
     Press(TKey::Left);
     EXPECT_EQ(Shown()[9], "########!#");
+    Window().ChooseNewGame();
+    EXPECT_EQ(Shown()[9], "##########");
 }
 
 // An assistive tool's actions are the mouse's click, and show no cursor.
