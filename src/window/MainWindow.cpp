@@ -201,8 +201,8 @@ bool TMainWindow::KeyPressed(const TKeyPress& press)
         board->ShowChanges();
         description.CursorMoved(cursor.Cell());
         break;
-    case TBoardAction::Open: Click(TGameButton::Left, cursor.Cell()); break;
-    case TBoardAction::Mark: Click(TGameButton::Right, cursor.Cell()); break;
+    case TBoardAction::Open: ClickCell(TGameButton::Left, cursor.Cell()); break;
+    case TBoardAction::Mark: ClickCell(TGameButton::Right, cursor.Cell()); break;
     }
     return true;
 }
@@ -210,13 +210,13 @@ bool TMainWindow::KeyPressed(const TKeyPress& press)
 void TMainWindow::OpenCell(TCellPos cell)
 {
     MoveCursor(cell);
-    Click(TGameButton::Left, cursor.Cell());
+    ClickCell(TGameButton::Left, cursor.Cell());
 }
 
 void TMainWindow::MarkCell(TCellPos cell)
 {
     MoveCursor(cell);
-    Click(TGameButton::Right, cursor.Cell());
+    ClickCell(TGameButton::Right, cursor.Cell());
 }
 
 void TMainWindow::MoveCursor(TCellPos cell)
@@ -230,7 +230,7 @@ void TMainWindow::MoveCursor(TCellPos cell)
 }
 
 // A press and its release on one cell, as a click of the mouse makes them.
-void TMainWindow::Click(TGameButton button, TCellPos cell)
+void TMainWindow::ClickCell(TGameButton button, TCellPos cell)
 {
     if (!game)
         return;

@@ -81,7 +81,7 @@ private:
     void BoardPressed(TMouseButton button, int x, int y);
     void BoardReleased(int x, int y);
     bool KeyPressed(const TKeyPress& press);
-    void Click(TGameButton button, TCellPos cell);
+    void ClickCell(TGameButton button, TCellPos cell);
     void MoveCursor(TCellPos cell);
     TMenuItem* NewMenuItem(TMenuItem& under, const char* caption, int groupIndex, TNotifyEvent onClick);
     TImage* NewSheet(const TBitmap& sheet);
