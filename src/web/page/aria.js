@@ -21,11 +21,11 @@ function drelotPlaceOver(e, left, top, width, height) {
   e.style.setProperty('--height', height);
 }
 
-// A new board, built whole; the one before goes.
+// A new board, in place of the one before.
 function drelot_board_deal(id, label, cols, rows, left, top, cell, names) {
   var w = drelotPage.windows[id];
   var focused = w.grid && w.grid.contains(document.activeElement);
-  if (w.grid) w.grid.remove();
+  var old = w.grid;
   var grid = w.grid = drelotOver('div', null, left, top, cols * cell, rows * cell);
   grid.setAttribute('role', 'grid');
   grid.setAttribute('aria-label', UTF8ToString(label));
@@ -49,7 +49,8 @@ function drelot_board_deal(id, label, cols, rows, left, top, cell, names) {
   w.stop = null;
   grid.addEventListener('click', drelotCellClicked);
   grid.addEventListener('contextmenu', drelotPreventDefault);
-  w.layer.appendChild(grid);
+  // Built whole before it takes the old one's place, in one change of the page.
+  if (old) old.replaceWith(grid); else w.layer.appendChild(grid);
   w.refocus = focused;
   if (!w.live) {
     w.live = drelotElement('div', 'unseen', w.frame);
