@@ -7,26 +7,18 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { isDeepStrictEqual } from 'node:util';
-import { join } from 'node:path';
-import { serveSite } from '../../scripts/serve-site.mjs';
-import { Game, LEFT, aboutBoxPicture, build, needs, startBrowser, until } from './support/game.mjs';
+import { Game, LEFT, aboutBoxPicture, needs, startBrowser, until } from './support/game.mjs';
 import { axTree, besidePicture, clickNode, find, findAll, focusedCell, gridOf, liveLines,
   withRole } from './support/ax-tree.mjs';
 import { axeViolations } from './support/axe.mjs';
 import { selectors } from './support/page-structure.mjs';
+import { replayCommand } from './support/replay.mjs';
 import * as select from './support/selectors.mjs';
 import { CoreTwin } from './support/twin.mjs';
 
 let env;
-let site;
-before(async () => {
-  site = await serveSite(join(build, 'tests/web/replay-site'));
-  env = await startBrowser();
-});
-after(async () => {
-  await env?.close();
-  site?.server.close();
-});
+before(async () => { env = await startBrowser(); });
+after(async () => { await env.close(); });
 
 // The first seed whose deal lets the cell at (col, row) open without a
 // loss, and leaves covered cells for more: the game below plays on past it.
@@ -42,13 +34,8 @@ function seedOpening(col, row) {
 
 // The test page dealt from the seed, and the core beside it.
 async function seeded(seed) {
-  const game = await Game.open(env, { url: site.url });
-  const answer = await game.evaluate((line) => {
-    const at = _drelot_replay_line();
-    stringToUTF8(line, at, 256);
-    return UTF8ToString(_drelot_replay(at));
-  }, `seed ${seed}`);
-  assert.equal(answer, 'ok');
+  const game = await Game.open(env, { url: env.replaySite.url });
+  assert.equal(await replayCommand(game, `seed ${seed}`), 'ok');
   return { game, twin: new CoreTwin(seed) };
 }
 

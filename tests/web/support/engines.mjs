@@ -120,19 +120,20 @@ async function startEngine() {
   };
 }
 
-// The site, and its twin built with emscripten's assertions (`checkedSite`,
-// which Game.open takes with { checked: true }).
+// The site, its twin built with emscripten's assertions (`checkedSite`,
+// which Game.open takes with { checked: true }), and the test page of
+// replays (`replaySite`, dealt from a seed on the test's word).
 export async function startBrowser() {
   const site = await serveSite(join(build, 'site'));
   const checkedSite = await serveSite(join(build, 'site-checked'));
+  const replaySite = await serveSite(join(build, 'tests/web/replay-site'));
   const stopServing = () => {
-    site.server.close();
-    checkedSite.server.close();
+    for (const served of [site, checkedSite, replaySite]) served.server.close();
   };
   try {
     const { close, ...started } = await startEngine();
     return {
-      engine, site, checkedSite, ...started,
+      engine, site, checkedSite, replaySite, ...started,
       async close() {
         await close();
         stopServing();

@@ -4,6 +4,7 @@
 // show and what its screen reader must find: the main window's picture and
 // the core's description of it.
 
+#include "../reader/NodeOut.h"
 #include "game/HeadlessGame.h"
 #include "platform/Label.h"
 #include "platform/Random.h"
@@ -18,25 +19,12 @@
 
 namespace {
 
+using NodeOut::list;
+using NodeOut::quoted;
+
 std::unique_ptr<THeadlessGame> game;
 std::string result;
 std::vector<unsigned char> pixels;
-
-std::string quoted(const std::string& text)
-{
-    std::string out = "\"";
-    for (char c : text)
-        out += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
-    return out + "\"";
-}
-
-std::string list(const std::vector<std::string>& items)
-{
-    std::string out = "[";
-    for (std::size_t i = 0; i < items.size(); ++i)
-        out += (i ? "," : "") + items[i];
-    return out + "]";
-}
 
 // The keys by the core's names of them.
 constexpr std::pair<std::string_view, TKey> Keys[] = {
@@ -93,14 +81,7 @@ EMSCRIPTEN_KEEPALIVE void drelot_twin_click(int x, int y)
 // The main window's picture: RGBA rows; its size is in the description.
 EMSCRIPTEN_KEEPALIVE const unsigned char* drelot_twin_picture()
 {
-    const TBitmap& picture = game->Window().ClientPicture();
-    pixels.clear();
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x) {
-            const TColor c = picture.Pixel(x, y);
-            pixels.insert(pixels.end(), {c.r, c.g, c.b, 255});
-        }
-    return pixels.data();
+    return NodeOut::rgba(game->Window().ClientPicture(), pixels);
 }
 
 // What the core says of the main window, as JSON: the picture's size, the
