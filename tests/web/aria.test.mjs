@@ -7,7 +7,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { isDeepStrictEqual } from 'node:util';
-import { Game, LEFT, aboutBoxPicture, needs, startBrowser, until } from './support/game.mjs';
+import { Game, LEFT, aboutBoxPicture, needs, shrinkScreen, startBrowser, until } from './support/game.mjs';
 import { axTree, besidePicture, clickNode, find, findAll, focusedCell, gridOf, liveLines,
   withRole } from './support/ax-tree.mjs';
 import { axeViolations } from './support/axe.mjs';
@@ -103,6 +103,13 @@ test('a beginner game through the accessibility tree and the keys alone, the can
     twin.key('Enter');
     await showsTheCore(game, twin, 'Enter');
     await saysTheCore(game, twin, 'Enter', { focused: start });
+    // The clock's text follows it; the live region says nothing of it.
+    const saidBefore = liveLines(await axTree(game));
+    assert.equal(await replayCommand(game, 'tick 3'), 'ok');
+    twin.tick(3);
+    await showsTheCore(game, twin, 'three ticks');
+    await saysTheCore(game, twin, 'three ticks', { focused: start });
+    assert.deepEqual(liveLines(await axTree(game)), saidBefore, 'the live region told of the clock');
 
     // A mark on the first covered cell, and the counter that it changes.
     const covered = () => twin.description().cells.flatMap((names, row) => names.map((n, col) => [col, row, n]))
@@ -170,6 +177,16 @@ const boardKeys = [
   ['PageDown', [], 'PageDown'], [' ', [], 'Space'],
 ];
 
+// The screen where the canvas stands shows the core's picture: nothing over
+// the picture shows, a cell with the focus no ring of its own (at a ratio
+// of 1, in every engine).
+async function screenShowsTheCore(game, twin, step) {
+  const expected = twin.picture();
+  const box = await game.canvasBox(0);
+  const { picture } = shrinkScreen(expected, await game.screen(), Math.round(box.x), Math.round(box.y), 1, []);
+  assert.ok(picture.bytes.equals(expected.bytes), `${step}: the screen over the canvas is not the core's picture`);
+}
+
 // Each key the page hears on the board, and whether it was kept from the browser.
 const recordKeys = (game) => game.evaluate(() => {
   window.drelotKeys = [];
@@ -182,6 +199,7 @@ test('the board\'s keys move the core\'s cursor, open and mark, and leave the me
   await recordKeys(game);
   await game.evaluate((cell) => document.querySelector(`${cell}[tabindex="0"]`).focus(), selectors.cells);
   await showsTheCore(game, twin, 'the board has the focus, no key has moved the cursor');
+  await screenShowsTheCore(game, twin, 'the board has the focus');
   for (const [key, modifiers, coreKey] of boardKeys) {
     const step = [...modifiers, key].join('+');
     await game.key(key, modifiers);
@@ -195,6 +213,7 @@ test('the board\'s keys move the core\'s cursor, open and mark, and leave the me
     assert.deepEqual(await lastKey(game, key), [key, false], `${[...modifiers, key].join('+')} was kept from the browser`);
   }
   await showsTheCore(game, twin, 'keys the board does not take');
+  await screenShowsTheCore(game, twin, 'the board\'s keys');
   // The menus' keys from the board: F2 deals, Alt+G opens the menu, Escape
   // closes it.
   await game.key('F2');
@@ -255,17 +274,36 @@ test('the about box\'s texts and link stand over its picture; Tab never reaches 
   const shown = await game.evaluate((labels) => [...document.querySelectorAll(`dialog[open] ${labels}`)]
     .map((e) => ({ text: e.textContent, link: e.getAttribute('href') ?? '' })), selectors.labels);
   assert.deepEqual(shown, twin.description().about);
-  const focused = [];
-  for (let tabs = 0; tabs < 4; ++tabs) {
-    focused.push(await game.evaluate(() => document.activeElement.tagName));
-    await game.key('Tab');
-  }
-  assert.ok(!focused.includes('A'), `Tab reached the link: ${focused}`);
-  assert.equal(focused[0], 'BUTTON');
-  await game.evaluate(() => document.querySelector('dialog[open] button.default').focus());
+  // The link stands between the close button and OK in the page: Shift+Tab
+  // from OK and Tab back pass it by.
+  const focused = async () => game.evaluate((ok, close) => {
+    const e = document.activeElement;
+    return e.matches(ok) ? 'OK' : e.matches(close) ? 'the close button' : e.outerHTML;
+  }, select.aboutBoxOk, select.aboutBoxClose);
+  const visited = [await focused()];
+  await game.key('Tab', ['Shift']);
+  visited.push(await focused());
+  await game.key('Tab');
+  visited.push(await focused());
+  assert.deepEqual(visited, ['OK', 'the close button', 'OK']);
   await game.key('Enter');
   assert.equal(await until(() => game.aboutBoxOpen(), (open) => !open), false, 'Enter left the about box open');
   await game.assertQuiet();
+  await game.close();
+});
+
+// The page's heading, for screen readers alone, and its description.
+test('the page has the main window\'s caption as its heading, unseen, and a description', async () => {
+  const { game, twin } = await seeded(1);
+  const page = await game.evaluate(() => {
+    const h1 = document.querySelector('main h1');
+    const r = h1.getBoundingClientRect();
+    return { heading: h1.textContent, area: r.width * r.height,
+             description: document.querySelector('meta[name=description]')?.content ?? '' };
+  });
+  assert.equal(page.heading, twin.description().caption);
+  assert.ok(page.area <= 1, `the heading takes ${page.area} CSS pixels of the page`);
+  assert.ok(page.description.length > 0, 'the page has no description');
   await game.close();
 });
 

@@ -16,6 +16,8 @@ export class CoreTwin {
   open(col, row) { twin._drelot_twin_open(col, row); }
   mark(col, row) { twin._drelot_twin_mark(col, row); }
   newGame() { twin._drelot_twin_new_game(); }
+  // The clock's timer runs n of its periods.
+  tick(n) { twin._drelot_twin_tick(n); }
   // A left click at a client pixel of the main window.
   click(x, y) { twin._drelot_twin_click(x, y); }
 

@@ -56,6 +56,12 @@ EMSCRIPTEN_KEEPALIVE void drelot_twin_mark(int col, int row)
     game->Window().MarkCell({col, row});
 }
 
+// The clock's timer runs n of its periods, as the replay page's "tick N".
+EMSCRIPTEN_KEEPALIVE void drelot_twin_tick(int n)
+{
+    game->clock.Idle(static_cast<long>(n) * game->Window().Clock().Interval());
+}
+
 // "Nowa", as F2 chooses it.
 EMSCRIPTEN_KEEPALIVE void drelot_twin_new_game()
 {
