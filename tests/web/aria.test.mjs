@@ -21,14 +21,16 @@ before(async () => { env = await startBrowser(); });
 after(async () => { await env.close(); });
 
 // The first seed whose deal lets the cell at (col, row) open without a
-// loss, and leaves covered cells for more: the game below plays on past it.
-function seedOpening(col, row) {
+// loss, at least `opened` cells at once, and leaves covered cells for more:
+// the game below plays on past it.
+function seedOpening(col, row, opened = 1) {
   for (let seed = 1; ; ++seed) {
     const twin = new CoreTwin(seed);
-    const dealt = twin.description().cells;
+    const dealt = twin.description().cells.flat();
     twin.open(col, row);
     const d = twin.description();
-    if (!d.lost && d.cells.flat().filter((n, i) => n === dealt.flat()[i]).length > 10) return seed;
+    const covered = d.cells.flat().filter((n, i) => n === dealt[i]).length;
+    if (!d.lost && covered > 10 && dealt.length - covered >= opened) return seed;
   }
 }
 
@@ -232,9 +234,10 @@ test('the board\'s keys move the core\'s cursor, open and mark, and leave the me
 });
 
 // What the page changes for one event: the names of the cells that changed,
-// each once, and the board's elements only with a new deal.
+// each once (a flood shows its numbered border again from each empty cell
+// beside it), and the board's elements only with a new deal.
 test('one event changes only the names of the cells it changed, once each; a deal builds the board once', async () => {
-  const { game, twin } = await seeded(seedOpening(0, 0));
+  const { game, twin } = await seeded(seedOpening(0, 0, 20));
   await game.evaluate((board) => {
     window.drelotChanges = [];
     const record = (list) => window.drelotChanges.push(...list.map((m) => m.type === 'childList'
