@@ -43,11 +43,12 @@ void drelot_board_cell(int id, int col, int row, const char* name);
 // The board's one stop of the Tab key, where the keys' cursor is; the
 // focus follows it while it is on the board.
 void drelot_board_cursor(int id, int col, int row);
-// A part of the status panel as text, over its place.
+// A part of the status panel as text, over its place; told to the live
+// region too if it is to be and the text is another than before.
 void drelot_status_place(int id, int part, int left, int top, int width, int height);
-void drelot_status_text(int id, int part, const char* text);
-// Said politely by screen readers: lines, one a line.
-void drelot_say(int id, const char* lines);
+void drelot_status_text(int id, int part, const char* text, int told);
+// A line for the live region, which says the lines of one event together.
+void drelot_say(int id, const char* line);
 // Calls drelot_description_flush once the page's event has been handled.
 void drelot_description_later();
 // The page that stands when the program has ended.

@@ -11,8 +11,9 @@ namespace {
 PageDescription* instance = nullptr;
 
 constexpr TStatusPart StatusParts[] = {TStatusPart::Counter, TStatusPart::Clock, TStatusPart::Face};
-// What the live region says when it changes: not the clock, every second.
-constexpr TStatusPart SaidParts[] = {TStatusPart::Counter, TStatusPart::Face};
+// The parts that the live region tells of when they change, by TStatusPart:
+// not the clock, every second.
+constexpr bool Told[] = {true, false, true};
 
 int index(TStatusPart part)
 {
@@ -62,11 +63,9 @@ void PageDescription::CellChanged(TCellPos cell)
     const auto at = static_cast<std::size_t>(cell.row * d.Cols() + cell.col);
     if (dealt)
         return;
-    if (changedAt.size() != static_cast<std::size_t>(d.Cols() * d.Rows()))
-        changedAt.assign(static_cast<std::size_t>(d.Cols() * d.Rows()), false);
     if (!changedAt[at])
         changed.push_back(cell);
-    changedAt[at] = true;
+    changedAt[at] = 1;
     later();
 }
 
@@ -93,8 +92,11 @@ void PageDescription::sendBoard()
     const TGameDescription& d = main.Description();
     std::string names;
     for (int row = 0; row < d.Rows(); ++row)
-        for (int col = 0; col < d.Cols(); ++col)
-            names += (names.empty() ? "" : "\n") + d.CellName({col, row});
+        for (int col = 0; col < d.Cols(); ++col) {
+            if (!names.empty())
+                names += '\n';
+            names += d.CellName({col, row});
+        }
     // A level of another size moves the clock. The panel's texts come
     // first on the page, as the panel stands above the board.
     for (TStatusPart part : StatusParts) {
@@ -103,30 +105,10 @@ void PageDescription::sendBoard()
         statusChanged[index(part)] = true;
     }
     const TRect first = main.CellPlace({0, 0});
-    drelot_board_deal(number, std::string(Phrases::Board).c_str(), d.Cols(), d.Rows(), first.left, first.top,
-                      first.width, names.c_str());
-}
-
-// What a player would notice once the event is over, a line each: a face
-// that was surprised by a key's press and smiles again after its release
-// says nothing.
-std::string PageDescription::news()
-{
-    const TGameDescription& d = main.Description();
-    std::string lines;
-    const auto say = [&lines](const std::string& line) { lines += (lines.empty() ? "" : "\n") + line; };
-    if (dealt)
-        say(d.DealtText());
-    else if (lost)
-        say(d.LossText());
-    for (TStatusPart part : SaidParts) {
-        std::string text = d.StatusText(part);
-        // A new game's counter and face are in what it says already.
-        if (text != said[index(part)] && !dealt)
-            say(text);
-        said[index(part)] = std::move(text);
-    }
-    return lines;
+    // The phrase is a whole string literal, so its view ends where the
+    // literal's terminating zero is.
+    drelot_board_deal(number, Phrases::Board.data(), d.Cols(), d.Rows(), first.left, first.top, first.width,
+                      names.c_str());
 }
 
 void PageDescription::flush()
@@ -134,17 +116,20 @@ void PageDescription::flush()
     const TGameDescription& d = main.Description();
     if (dealt) {
         sendBoard();
-        changedAt.assign(static_cast<std::size_t>(d.Cols() * d.Rows()), false);
+        changedAt.clear();
+        changedAt.resize(static_cast<std::size_t>(d.Cols() * d.Rows()));
+        drelot_say(number, d.DealtText().c_str());
+    } else if (lost) {
+        drelot_say(number, d.LossText().c_str());
     }
     for (TCellPos cell : changed) {
         drelot_board_cell(number, cell.col, cell.row, d.CellName(cell).c_str());
-        changedAt[static_cast<std::size_t>(cell.row * d.Cols() + cell.col)] = false;
+        changedAt[static_cast<std::size_t>(cell.row * d.Cols() + cell.col)] = 0;
     }
+    // A new game's counter and face are in what it says already.
     for (TStatusPart part : StatusParts)
         if (statusChanged[index(part)])
-            drelot_status_text(number, index(part), d.StatusText(part).c_str());
-    if (const std::string lines = news(); !lines.empty())
-        drelot_say(number, lines.c_str());
+            drelot_status_text(number, index(part), d.StatusText(part).c_str(), Told[index(part)] && !dealt);
     if (cursorMoved)
         drelot_board_cursor(number, d.Cursor().col, d.Cursor().row);
     changed.clear();

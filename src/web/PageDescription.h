@@ -2,6 +2,7 @@
 
 #include "window/GameDescription.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,6 @@ private:
 
     void later();
     void sendBoard();
-    std::string news();
 
     TMainWindow& main;
     int number;
@@ -45,7 +45,5 @@ private:
     bool cursorMoved = false;
     bool statusChanged[3] = {};
     std::vector<TCellPos> changed;
-    std::vector<bool> changedAt;  // a cell once in `changed`, row by row
-    // What the live region last said of the counter and the face.
-    std::string said[3];
+    std::vector<std::uint8_t> changedAt;  // whether a cell is in `changed`, row by row
 };

@@ -26,10 +26,10 @@ std::unique_ptr<TFormHandle> WebHost::MakeWindow(TForm& form)
 
 void WebHost::RunEvents(TForm& mainForm)
 {
-    // The main window is the page's first; a screen reader may be anywhere
-    // on the page, so the description is always there.
-    if (auto* main = dynamic_cast<TMainWindow*>(&mainForm))
-        description = std::make_unique<PageDescription>(0, *main);
+    // The program's main form is its main window (Program.cpp makes it
+    // first), the page's first window. No page can tell whether a screen
+    // reader reads it, so the description is always there.
+    description = std::make_unique<PageDescription>(0, static_cast<TMainWindow&>(mainForm));
     drelot_page_started();
     // The page runs the events from here on; the game's objects stay.
     emscripten_exit_with_live_runtime();

@@ -240,10 +240,13 @@ test('one event changes only the names of the cells it changed, once each; a dea
   const { game, twin } = await seeded(seedOpening(0, 0, 20));
   await game.evaluate((board) => {
     window.drelotChanges = [];
+    // A cell by its column and row, as the grid holds it.
+    const at = (e) => [...e.parentNode.children].indexOf(e);
+    const place = (cell) => `${at(cell)},${at(cell.parentNode)}`;
     const record = (list) => window.drelotChanges.push(...list.map((m) => m.type === 'childList'
       ? `children of ${m.target.getAttribute('role') ?? m.target.className}: -${m.removedNodes.length} +${
         m.addedNodes.length}`
-      : `${m.attributeName} of ${m.target.dataset.col},${m.target.dataset.row}`));
+      : `${m.attributeName} of ${place(m.target)}`));
     const grid = document.querySelector(board);
     new MutationObserver(record).observe(grid, { subtree: true, childList: true, attributes: true,
       attributeFilter: ['aria-label'] });

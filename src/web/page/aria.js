@@ -9,59 +9,47 @@
 
 // An element over the picture at (left, top, width, height) in game pixels.
 function drelotOver(tag, parent, left, top, width, height) {
-  var e = drelotElement(tag, 'over', parent);
-  drelotPlaceOver(e, left, top, width, height);
+  return drelotAt(drelotElement(tag, 'over', parent), left, top, width, height);
+}
+
+function drelotAt(e, left, top, width, height) {
+  e.style.cssText = '--left:' + left + ';--top:' + top + ';--width:' + width + ';--height:' + height;
   return e;
 }
 
-function drelotPlaceOver(e, left, top, width, height) {
-  e.style.setProperty('--left', left);
-  e.style.setProperty('--top', top);
-  e.style.setProperty('--width', width);
-  e.style.setProperty('--height', height);
+function drelotRole(e, role) {
+  e.setAttribute('role', role);
+  return e;
 }
 
-// A new board, in place of the one before.
+// A new board, built whole before it takes the place of the one before, in
+// one change of the page.
 function drelot_board_deal(id, label, cols, rows, left, top, cell, names) {
   var w = drelotPage.windows[id];
-  var focused = w.grid && w.grid.contains(document.activeElement);
-  var old = w.grid;
-  var grid = w.grid = drelotOver('div', null, left, top, cols * cell, rows * cell);
-  grid.setAttribute('role', 'grid');
+  var grid = drelotRole(drelotOver('div', null, left, top, cols * cell, rows * cell), 'grid');
+  var named = UTF8ToString(names).split('\n');
   grid.setAttribute('aria-label', UTF8ToString(label));
   grid.style.setProperty('--cell', cell);
-  var named = UTF8ToString(names).split('\n');
-  w.cells = [];
-  for (var r = 0; r < rows; ++r) {
-    var row = drelotElement('div', '', grid);
-    row.setAttribute('role', 'row');
-    for (var c = 0; c < cols; ++c) {
-      var e = drelotElement('div', '', row);
-      e.setAttribute('role', 'gridcell');
-      e.tabIndex = -1;
-      e.setAttribute('aria-label', named[r * cols + c]);
-      e.dataset.col = c;
-      e.dataset.row = r;
-      w.cells.push(e);
-    }
-  }
+  w.cells = named.map(function cellOf(name, i) {
+    var row = i % cols ? grid.lastChild : drelotRole(drelotElement('div', '', grid), 'row');
+    var e = drelotRole(drelotElement('div', '', row), 'gridcell');
+    e.tabIndex = -1;
+    e.setAttribute('aria-label', name);
+    return e;
+  });
+  // Only an assistive tool clicks a cell: the grid takes no pointer.
+  grid.addEventListener('click', function open(e) {
+    var at = w.cells.indexOf(e.target);
+    if (at >= 0) Module['_drelot_board_open'](at % cols, Math.floor(at / cols));
+  });
+  w.refocus = drelotOnBoard();
+  if (w.grid) w.grid.replaceWith(grid); else w.layer.appendChild(grid);
+  w.grid = grid;
   w.cols = cols;
   w.stop = null;
-  grid.addEventListener('click', drelotCellClicked);
-  grid.addEventListener('contextmenu', drelotPreventDefault);
-  // Built whole before it takes the old one's place, in one change of the page.
-  if (old) old.replaceWith(grid); else w.layer.appendChild(grid);
-  w.refocus = focused;
-  if (!w.live) {
-    w.live = drelotElement('div', 'unseen', w.frame);
-    w.live.setAttribute('aria-live', 'polite');
-  }
-}
-
-// Only an assistive tool clicks a cell: the grid takes no pointer.
-function drelotCellClicked(e) {
-  var cell = e.target.closest('[role=gridcell]');
-  if (cell) Module['_drelot_board_open'](+cell.dataset.col, +cell.dataset.row);
+  if (w.live) return;
+  w.live = drelotElement('div', 'unseen', w.frame);
+  w.live.setAttribute('aria-live', 'polite');
 }
 
 function drelot_board_cell(id, col, row, name) {
@@ -75,39 +63,56 @@ function drelot_board_cell(id, col, row, name) {
 function drelot_board_cursor(id, col, row) {
   var w = drelotPage.windows[id];
   var cell = w.cells[row * w.cols + col];
-  var focused = w.refocus || w.grid.contains(document.activeElement);
-  if (w.stop && w.stop !== cell) w.stop.tabIndex = -1;
-  cell.tabIndex = 0;
-  w.stop = cell;
+  var focused = w.refocus || drelotOnBoard();
+  if (w.stop !== cell) {
+    if (w.stop) w.stop.tabIndex = -1;
+    cell.tabIndex = 0;
+    w.stop = cell;
+  }
   w.refocus = false;
-  if (focused && document.activeElement !== cell) cell.focus({ preventScroll: true });
+  if (focused) cell.focus({ preventScroll: true });
 }
 
 // Whether the focus is on a cell of the main window's board.
 function drelotOnBoard() {
-  var w = drelotPage.windows[0];
-  return !!(w && w.grid && w.grid.contains(document.activeElement));
+  var grid = drelotPage.windows[0] && drelotPage.windows[0].grid;
+  return !!grid && grid.contains(document.activeElement);
 }
 
 function drelot_status_place(id, part, left, top, width, height) {
   var w = drelotPage.windows[id];
   w.status = w.status || [];
-  if (!w.status[part]) w.status[part] = drelotOver('span', w.layer, 0, 0, 0, 0);
+  if (w.status[part]) return drelotAt(w.status[part], left, top, width, height);
+  w.status[part] = drelotOver('span', w.layer, left, top, width, height);
   w.status[part].classList.add('status');
-  drelotPlaceOver(w.status[part], left, top, width, height);
 }
 
-function drelot_status_text(id, part, text) {
-  drelotPage.windows[id].status[part].textContent = UTF8ToString(text);
+function drelot_status_text(id, part, text, told) {
+  var w = drelotPage.windows[id];
+  var e = w.status[part];
+  text = UTF8ToString(text);
+  if (told && e.textContent !== text) drelotTell(w, text);
+  e.textContent = text;
 }
 
-function drelot_say(id, lines) {
-  var live = drelotPage.windows[id].live;
-  live.replaceChildren.apply(live, UTF8ToString(lines).split('\n').map(function line(text) {
-    var p = drelotElement('p');
-    p.textContent = text;
-    return p;
-  }));
+function drelot_say(id, line) {
+  drelotTell(drelotPage.windows[id], UTF8ToString(line));
+}
+
+// The lines of one event, said together once it is over.
+function drelotTell(w, line) {
+  if (!w.news) {
+    w.news = [];
+    queueMicrotask(function say() {
+      w.live.replaceChildren.apply(w.live, w.news.map(function paragraph(text) {
+        var p = drelotElement('p');
+        p.textContent = text;
+        return p;
+      }));
+      w.news = null;
+    });
+  }
+  w.news.push(line);
 }
 
 // After the page's event, once, whatever it changed.
@@ -119,9 +124,8 @@ function drelot_description_later() {
 // follows as the label's click, as the mouse does on the picture, and
 // which the Tab key passes by: only the box's button takes the focus.
 function drelot_window_text(id, index, text, address, left, top, width, height) {
-  var w = drelotPage.windows[id];
   var href = UTF8ToString(address);
-  var e = drelotOver(href ? 'a' : 'p', w.layer, left, top, width, height);
+  var e = drelotOver(href ? 'a' : 'p', drelotPage.windows[id].layer, left, top, width, height);
   e.classList.add('label');
   e.textContent = UTF8ToString(text);
   if (!href) return;
@@ -133,6 +137,6 @@ function drelot_window_text(id, index, text, address, left, top, width, height) 
   });
 }
 
-LibraryManager.drelotDefine([drelotOver, drelotPlaceOver, drelot_board_deal, drelotCellClicked, drelot_board_cell,
-  drelot_board_cursor, drelotOnBoard, drelot_status_place, drelot_status_text, drelot_say, drelot_description_later,
+LibraryManager.drelotDefine([drelotOver, drelotAt, drelotRole, drelot_board_deal, drelot_board_cell, drelot_board_cursor,
+  drelotOnBoard, drelot_status_place, drelot_status_text, drelot_say, drelotTell, drelot_description_later,
   drelot_window_text]);
