@@ -35,8 +35,6 @@ constexpr const char* Selectors[][2] = {
     {"ended", "main.ended"},
     {"board", "[role=grid]"},
     {"cells", "[role=gridcell]"},
-    {"statusTexts", ".status"},
-    {"liveRegion", "[aria-live]"},
     {"labels", ".label"},
 };
 

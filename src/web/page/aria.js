@@ -82,9 +82,8 @@ function drelotOnBoard() {
 function drelot_status_place(id, part, left, top, width, height) {
   var w = drelotPage.windows[id];
   w.status = w.status || [];
-  if (w.status[part]) return drelotAt(w.status[part], left, top, width, height);
-  w.status[part] = drelotOver('span', w.layer, left, top, width, height);
-  w.status[part].classList.add('status');
+  if (w.status[part]) drelotAt(w.status[part], left, top, width, height);
+  else w.status[part] = drelotOver('span', w.layer, left, top, width, height);
 }
 
 function drelot_status_text(id, part, text, told) {

@@ -2,8 +2,8 @@
 // the same reading of the client area against the sprite sheets, and the
 // same rules of a lost board, as the desktop's end-to-end tests use.
 
-#include "NodeOut.h"
 #include "resources/Sprites.h"
+#include "reader/NodeOut.h"
 #include "reading/ClientReader.h"
 #include "reading/ScaledPicture.h"
 #include "window/AboutBox.h"

@@ -4,10 +4,10 @@
 // show and what its screen reader must find: the main window's picture and
 // the core's description of it.
 
-#include "../reader/NodeOut.h"
 #include "game/HeadlessGame.h"
 #include "platform/Label.h"
 #include "platform/Random.h"
+#include "reader/NodeOut.h"
 #include "window/Phrases.h"
 
 #include <emscripten/emscripten.h>
@@ -28,9 +28,10 @@ std::vector<unsigned char> pixels;
 
 // The keys by the core's names of them.
 constexpr std::pair<std::string_view, TKey> Keys[] = {
-    {"Left", TKey::Left},   {"Right", TKey::Right},       {"Up", TKey::Up},       {"Down", TKey::Down},
-    {"Home", TKey::Home},   {"End", TKey::End},           {"PageUp", TKey::PageUp}, {"PageDown", TKey::PageDown},
-    {"Enter", TKey::Enter}, {"Space", TKey::Space},       {"Mark", TKey::Mark},   {"ContextMenu", TKey::ContextMenu},
+    {"Left", TKey::Left},         {"Right", TKey::Right},       {"Up", TKey::Up},
+    {"Down", TKey::Down},         {"Home", TKey::Home},         {"End", TKey::End},
+    {"PageUp", TKey::PageUp},     {"PageDown", TKey::PageDown}, {"Enter", TKey::Enter},
+    {"Space", TKey::Space},       {"Mark", TKey::Mark},         {"ContextMenu", TKey::ContextMenu},
 };
 
 }  // namespace
