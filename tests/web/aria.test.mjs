@@ -24,7 +24,7 @@ after(async () => { await env.close(); });
 // loss, at least `opened` cells at once, and leaves covered cells for more:
 // the game below plays on past it.
 function seedOpening(col, row, opened = 1) {
-  for (let seed = 1; ; ++seed) {
+  for (let seed = 1; seed <= 1000; ++seed) {
     const twin = new CoreTwin(seed);
     const dealt = twin.description().cells.flat();
     twin.open(col, row);
@@ -32,6 +32,7 @@ function seedOpening(col, row, opened = 1) {
     const covered = d.cells.flat().filter((n, i) => n === dealt[i]).length;
     if (!d.lost && covered > 10 && dealt.length - covered >= opened) return seed;
   }
+  return assert.fail(`no seed up to 1000 opens ${opened} cells at (${col}, ${row})`);
 }
 
 // The test page dealt from the seed, and the core beside it.
@@ -70,8 +71,10 @@ async function liveSays(game, lines, step) {
 // Keys from the board's cell to another, as the arrows take them.
 function arrowsTo([fromCol, fromRow], [col, row]) {
   const keys = [];
-  for (let c = fromCol; c !== col; c += Math.sign(col - c)) keys.push(col > c ? ['ArrowRight', 'Right'] : ['ArrowLeft', 'Left']);
-  for (let r = fromRow; r !== row; r += Math.sign(row - r)) keys.push(row > r ? ['ArrowDown', 'Down'] : ['ArrowUp', 'Up']);
+  for (let c = fromCol; c !== col; c += Math.sign(col - c))
+    keys.push(col > c ? ['ArrowRight', 'Right'] : ['ArrowLeft', 'Left']);
+  for (let r = fromRow; r !== row; r += Math.sign(row - r))
+    keys.push(row > r ? ['ArrowDown', 'Down'] : ['ArrowUp', 'Up']);
   return keys;
 }
 
@@ -88,7 +91,8 @@ test('a beginner game through the accessibility tree and the keys alone, the can
       await game.key('Tab');
       tree = await axTree(game);
     }
-    assert.deepEqual(focusedCell(tree), dealt.cursor, 'Tab reached no cell of the board, or another than the cursor\'s');
+    assert.deepEqual(focusedCell(tree), dealt.cursor,
+      'Tab reached no cell of the board, or another than the cursor\'s');
     await game.key('Tab');
     assert.equal(focusedCell(await axTree(game)), null, 'a second Tab stayed on the board');
     await game.key('Tab', ['Shift']);
@@ -131,7 +135,8 @@ test('a beginner game through the accessibility tree and the keys alone, the can
     // Cells opened by the screen reader's click on them, in reading order,
     // until a mine goes off.
     for (const [col, row] of covered().filter(([c, r]) => c !== marked[0] || r !== marked[1])) {
-      const cell = findAll(find(await axTree(game), withRole('grid')), withRole('gridcell'))[row * dealt.cells[0].length + col];
+      const cells = findAll(find(await axTree(game), withRole('grid')), withRole('gridcell'));
+      const cell = cells[row * dealt.cells[0].length + col];
       await clickNode(game, cell);
       twin.open(col, row);
       await showsTheCore(game, twin, `a click on cell (${col}, ${row})`);
@@ -159,7 +164,8 @@ test('a beginner game through the accessibility tree and the keys alone, the can
     assert.deepEqual(besidePicture(tree, box), { texts: about.filter((l) => !l.link).map((l) => l.text),
       links: about.filter((l) => l.link).map((l) => ({ text: l.text, link: l.link })) });
     assert.equal(find(box, (n) => n.focused)?.name, 'OK');
-    assert.ok((await game.pixels(1)).bytes.equals(aboutBoxPicture()), 'the box shows another picture than the core paints');
+    assert.ok((await game.pixels(1)).bytes.equals(aboutBoxPicture()),
+      'the box shows another picture than the core paints');
     await game.key('Enter');
     assert.equal(await until(() => game.aboutBoxOpen(), (open) => !open), false, 'Enter left the about box open');
     await showsTheCore(game, twin, 'the about box closed');
@@ -212,7 +218,8 @@ test('the board\'s keys move the core\'s cursor, open and mark, and leave the me
   // A key the board does not take goes on; Ctrl+M marks nothing.
   for (const [key, modifiers] of [['a', []], ['m', ['Control']]]) {
     await game.key(key, modifiers);
-    assert.deepEqual(await lastKey(game, key), [key, false], `${[...modifiers, key].join('+')} was kept from the browser`);
+    assert.deepEqual(await lastKey(game, key), [key, false],
+      `${[...modifiers, key].join('+')} was kept from the browser`);
   }
   await showsTheCore(game, twin, 'keys the board does not take');
   await screenShowsTheCore(game, twin, 'the board\'s keys');

@@ -136,6 +136,6 @@ function drelot_window_text(id, index, text, address, left, top, width, height) 
   });
 }
 
-LibraryManager.drelotDefine([drelotOver, drelotAt, drelotRole, drelot_board_deal, drelot_board_cell, drelot_board_cursor,
-  drelotOnBoard, drelot_status_place, drelot_status_text, drelot_say, drelotTell, drelot_description_later,
+LibraryManager.drelotDefine([drelotOver, drelotAt, drelotRole, drelot_board_deal, drelot_board_cell,
+  drelot_board_cursor, drelotOnBoard, drelot_status_place, drelot_status_text, drelot_say, drelotTell, drelot_description_later,
   drelot_window_text]);

@@ -116,4 +116,5 @@ function drelotOnKey(e) {
 }
 
 LibraryManager.drelotDefine([drelotKeyTables, drelotChooseFocused, drelotOpenFocused, drelotOpenByLetter, drelotShortcut,
-  drelotBoardKey, drelotOpenBeside, drelotChooseIf, drelotOpenIf, drelotWithKey, drelotWithShortcut, drelotKeyState, drelotOnKey]);
+  drelotBoardKey, drelotOpenBeside, drelotChooseIf, drelotOpenIf, drelotWithKey, drelotWithShortcut, drelotKeyState,
+  drelotOnKey]);
