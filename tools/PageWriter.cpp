@@ -1,5 +1,6 @@
 // Writes the site's page with the main window's frame in it: its caption,
-// its menu bar and a canvas of its first size, from the game's own form.
+// its menu bar and a canvas of its first size, from the game's own form,
+// under the page's heading.
 // The browser lays them out while the program downloads and compiles; the
 // program finds them at start-up and only binds them. Also writes the
 // page's structure for the page script (a JS library of emscripten's) and
@@ -43,7 +44,7 @@ int main(int argc, char** argv)
         return 1;
     }
     TMainWindow form(nullptr);
-    const std::string frame = FrameHtml({0, form.Caption, false, MenuBarHtml(*form.Menu), form.ClientWidth(), form.ClientHeight()});
+    const std::string frame = HeadingHtml(form.Caption) + FrameHtml({0, form.Caption, false, MenuBarHtml(*form.Menu), form.ClientWidth(), form.ClientHeight()});
     const std::string structure = PageStructureJson();
     const bool written = Write(argv[2], page.substr(0, at) + frame + page.substr(at + mark.size())) &&
                          Write(argv[3], "// Written by tools/PageWriter.cpp from src/web/PageMarkup.cpp.\n"

@@ -33,14 +33,8 @@ FormWindow::FormWindow(TForm& form, int id, bool dialog) : owner(form), number(i
     const std::string frame =
         dialog ? FrameHtml({id, form.Caption, true, {}, form.ClientWidth(), form.ClientHeight()}) : "";
     drelot_window_new(id, dialog ? frame.c_str() : nullptr);
+    createTexts();
     createButtons();
-    // The form paints its labels into its picture; screen readers get their
-    // texts from the canvas.
-    std::string texts;
-    for (const std::string& caption : LabelCaptions(form))
-        texts += (texts.empty() ? "" : "\n") + caption;
-    if (!texts.empty())
-        drelot_window_describe(id, texts.c_str());
     ClientSizeChanged();
     if (form.Menu)
         menu = std::make_unique<MenuBar>(id, *form.Menu);
@@ -65,6 +59,24 @@ void FormWindow::createButtons()
                              r.height, button->Default);
         buttons.push_back(button);
     }
+}
+
+// The form paints its labels into its picture; screen readers find their
+// texts, and a link as a link, over the places where they are painted.
+void FormWindow::createTexts()
+{
+    for (TLabel* label : ControlsOfKind<TLabel>(owner)) {
+        const TRect r = label->ClientRectOnForm();
+        drelot_window_text(number, static_cast<int>(labels.size()), label->Caption().c_str(),
+                           label->LinkAddress().c_str(), r.left, r.top, r.width, r.height);
+        labels.push_back(label);
+    }
+}
+
+void FormWindow::clickLabel(int index)
+{
+    if (index >= 0 && index < static_cast<int>(labels.size()))
+        labels[index]->Click();
 }
 
 void FormWindow::pointerAt(int x, int y)
@@ -160,6 +172,14 @@ EMSCRIPTEN_KEEPALIVE void drelot_button_click(int id, int index)
 {
     if (FormWindow* window = FormWindow::byId(id))
         window->clickButton(index);
+}
+
+// A link's text followed by a screen reader: the label's click, as the mouse
+// gives it on the picture.
+EMSCRIPTEN_KEEPALIVE void drelot_label_click(int id, int index)
+{
+    if (FormWindow* window = FormWindow::byId(id))
+        window->clickLabel(index);
 }
 
 EMSCRIPTEN_KEEPALIVE void drelot_window_close(int id)

@@ -10,6 +10,7 @@
 
 class MenuBar;
 class TButton;
+class TLabel;
 
 // The page's window of a form: the main window stands on the page with its
 // caption and menu bar; a dialog is a modal <dialog> over the page. The
@@ -26,6 +27,7 @@ public:
     TForm& form() { return owner; }
     int id() const { return number; }
     void clickButton(int index);
+    void clickLabel(int index);
     // Shows the cursor that the control under a client pixel asks for.
     void pointerAt(int x, int y);
     // The largest scale at which the picture fits a room of the screen, in
@@ -51,6 +53,7 @@ private:
     void Hide() override;
 
     void paint(const TRect& area);
+    void createTexts();
     void createButtons();
 
     TForm& owner;
@@ -60,5 +63,6 @@ private:
     TScreenScale screen;
     std::unique_ptr<MenuBar> menu;
     std::vector<TButton*> buttons;
+    std::vector<TLabel*> labels;
     std::vector<std::uint8_t> rgba;
 };

@@ -2,8 +2,10 @@
 
 #include "FormWindow.h"
 #include "Page.h"
+#include "PageMarkup.h"
 #include "platform/TouchGesture.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 #include <algorithm>
 #include <iterator>
@@ -158,3 +160,15 @@ void stop()
 }
 
 }  // namespace Input
+
+// A key of the board's, by its number in the page's structure, while the
+// board has the focus: true when the main window used it, and the page
+// then keeps it from the browser. M with Ctrl is the browser's.
+extern "C" EMSCRIPTEN_KEEPALIVE int drelot_key_down(int number, int ctrl, int repeat)
+{
+    const std::optional<TKey> key = BoardKey(number);
+    FormWindow* window = FormWindow::byId(0);
+    if (!key || !window || (ctrl && *key == TKey::Mark))
+        return 0;
+    return window->form().KeyDown(TKeyPress{*key, ctrl != 0, repeat != 0});
+}

@@ -9,6 +9,8 @@
 // events go to the core's gesture (platform/TouchGesture.h), whose taps and
 // holds come back as presses and releases where the finger landed. Moves
 // over a window show the cursor that the control under the pointer asks for.
+// Keys: the board's, while the board has the focus (page/keys.js), go to
+// the main window.
 namespace Input {
 
 void start();

@@ -2,6 +2,9 @@
 
 #include "platform/Menu.h"
 
+#include <iterator>
+#include <utility>
+
 namespace {
 
 // What a checked menu entry has that an unchecked one has not: its class,
@@ -30,6 +33,19 @@ constexpr const char* Selectors[][2] = {
     {"closeButton", ".caption .close"},
     {"caption", ".caption"},
     {"ended", "main.ended"},
+    {"board", "[role=grid]"},
+    {"cells", "[role=gridcell]"},
+    {"labels", ".label"},
+};
+
+// The board's keys by their names on the page. Both cases of M mark, and
+// Shift+F10 stands for the context-menu key, as on the desktop.
+constexpr std::pair<const char*, TKey> BoardKeys[] = {
+    {"ArrowLeft", TKey::Left}, {"ArrowRight", TKey::Right}, {"ArrowUp", TKey::Up},
+    {"ArrowDown", TKey::Down}, {"Home", TKey::Home},        {"End", TKey::End},
+    {"PageUp", TKey::PageUp},  {"PageDown", TKey::PageDown}, {"Enter", TKey::Enter},
+    {" ", TKey::Space},        {"m", TKey::Mark},            {"M", TKey::Mark},
+    {"ContextMenu", TKey::ContextMenu}, {"Shift+F10", TKey::ContextMenu},
 };
 constexpr const char* DefaultButtonClass = "default";
 constexpr const char* EndedClass = "ended";
@@ -164,6 +180,11 @@ std::string FrameHtml(const TFrameMarkup& frame)
            "></canvas></div></div>\n</" + tag + ">";
 }
 
+std::string HeadingHtml(const std::string& caption)
+{
+    return "<h1 class=\"unseen\">" + Escaped(caption) + "</h1>\n";
+}
+
 std::string PageStructureJson()
 {
     std::string json = "{\n  \"ids\": {\"window\": \"" + std::string(PagePart::WindowId) + "\", \"caption\": \"" +
@@ -175,5 +196,15 @@ std::string PageStructureJson()
     for (const TCheckedAttribute& a : CheckedAttributes)
         json += std::string(&a == CheckedAttributes ? "" : ", ") + "[\"" + a.name + "\", \"" + a.checked + "\", " +
                 (a.unchecked ? "\"" + std::string(a.unchecked) + "\"" : "null") + "]";
-    return json + "]\n}\n";
+    json += "],\n  \"boardKeys\": {";
+    for (std::size_t number = 0; number < std::size(BoardKeys); ++number)
+        json += std::string(number ? ", " : "") + "\"" + BoardKeys[number].first + "\": " + std::to_string(number);
+    return json + "}\n}\n";
+}
+
+std::optional<TKey> BoardKey(int number)
+{
+    if (number < 0 || number >= static_cast<int>(std::size(BoardKeys)))
+        return std::nullopt;
+    return BoardKeys[static_cast<std::size_t>(number)].second;
 }

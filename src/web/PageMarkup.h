@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/Keys.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 
 class TMainMenu;
@@ -37,6 +40,9 @@ struct TFrameMarkup {
 };
 std::string FrameHtml(const TFrameMarkup& frame);
 
+// The page's heading, for screen readers alone: the main window's caption.
+std::string HeadingHtml(const std::string& caption);
+
 // The menu bar: each menu's name with its popup, captions with their access
 // keys underlined, shortcuts named beside them, check marks as the items'.
 std::string MenuBarHtml(TMainMenu& menu);
@@ -46,3 +52,9 @@ std::string MenuBarHtml(TMainMenu& menu);
 // button has, the page that stands when the program has ended, and what a
 // checked menu entry differs by.
 std::string PageStructureJson();
+
+// The keys the board takes, by the names the page's key events give them
+// (KeyboardEvent.key; a key named by a word, with Shift held, as
+// "Shift+F10"): the page sends the number of the name, in the order of the
+// structure's boardKeys, and this is its key.
+std::optional<TKey> BoardKey(int number);

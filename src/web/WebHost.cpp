@@ -3,6 +3,7 @@
 #include "FormWindow.h"
 #include "Input.h"
 #include "Page.h"
+#include "window/MainWindow.h"
 
 #include <emscripten/emscripten.h>
 
@@ -23,8 +24,12 @@ std::unique_ptr<TFormHandle> WebHost::MakeWindow(TForm& form)
     return std::make_unique<FormWindow>(form, windows++, form.BorderStyle == TBorderStyle::bsDialog);
 }
 
-void WebHost::RunEvents(TForm&)
+void WebHost::RunEvents(TForm& mainForm)
 {
+    // The program's main form is its main window (Program.cpp makes it
+    // first), the page's first window. No page can tell whether a screen
+    // reader reads it, so the description is always there.
+    description = std::make_unique<PageDescription>(0, static_cast<TMainWindow&>(mainForm));
     drelot_page_started();
     // The page runs the events from here on; the game's objects stay.
     emscripten_exit_with_live_runtime();
@@ -33,5 +38,6 @@ void WebHost::RunEvents(TForm&)
 void WebHost::EndEvents()
 {
     Input::stop();
+    description.reset();
     drelot_ended();
 }

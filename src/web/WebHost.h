@@ -1,7 +1,10 @@
 #pragma once
 
+#include "PageDescription.h"
 #include "TimerScheduler.h"
 #include "platform/HostKit.h"
+
+#include <memory>
 
 // The game in a web page: one page element per form, the game's timers on
 // the browser's, and the page's pointer events handed to the forms. The
@@ -18,4 +21,5 @@ private:
     void EndEvents() override;
 
     int windows = 0;
+    std::unique_ptr<PageDescription> description;
 };

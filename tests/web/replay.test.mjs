@@ -6,8 +6,7 @@ import { after, before, test } from 'node:test';
 import { readFile, readdir } from 'node:fs/promises';
 import { basename, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { serveSite } from '../../scripts/serve-site.mjs';
-import { build, needs, startBrowser } from './support/game.mjs';
+import { needs, startBrowser } from './support/game.mjs';
 import { Replay, oracleFrames, randomPlay } from './support/replay.mjs';
 
 const folder = fileURLToPath(new URL('../plays/', import.meta.url));
@@ -19,19 +18,12 @@ if (!only)
   for (const seed of [1, 2, 3]) plays.push({ name: `random-${seed}`, text: await randomPlay(seed, 60) });
 
 let env;
-let site;
-before(async () => {
-  site = await serveSite(join(build, 'tests/web/replay-site'));
-  env = await startBrowser();
-});
-after(async () => {
-  await env?.close();
-  site?.server.close();
-});
+before(async () => { env = await startBrowser(); });
+after(async () => { await env?.close(); });
 
 for (const ratio of [1, 1.5])
   for (const play of plays)
     test(`${play.name} at a device pixel ratio of ${ratio} shows the core's frame after every step`,
       ratio === 1 ? {} : needs('deviceScale'), async () => {
-        await new Replay(env, site, play.name, await oracleFrames(play.text), { ratio }).run();
+        await new Replay(env, env.replaySite, play.name, await oracleFrames(play.text), { ratio }).run();
       });

@@ -4,7 +4,8 @@
 // showing.
 
 function drelotDialogFrame(id, html) {
-  document.body.insertAdjacentHTML('beforeend', html);
+  // In the page's main landmark, with the main window.
+  (document.querySelector('main') || document.body).insertAdjacentHTML('beforeend', html);
   var frame = document.getElementById(drelotStructure.ids.window + id);
   drelotBindDialog(frame, id);
   return frame;

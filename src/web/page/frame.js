@@ -51,13 +51,6 @@ function drelot_window_cursor(id, hand) {
   drelotPage.windows[id].canvas.style.cursor = hand ? 'pointer' : '';
 }
 
-// What screen readers read for a picture that holds text.
-function drelot_window_describe(id, text) {
-  var c = drelotPage.windows[id].canvas;
-  c.setAttribute('role', 'img');
-  c.setAttribute('aria-label', UTF8ToString(text));
-}
-
 // A button at its place on the form in game pixels; the page's CSS
 // scales place, size and font with the picture.
 function drelot_window_button(id, index, caption, left, top, width, height, isDefault) {
@@ -74,4 +67,4 @@ function drelot_window_button(id, index, caption, left, top, width, height, isDe
 }
 
 LibraryManager.drelotDefine([drelot_window_new, drelot_window_size, drelot_window_paint, drelot_window_show,
-  drelot_window_cursor, drelot_window_describe, drelot_window_button]);
+  drelot_window_cursor, drelot_window_button]);

@@ -2,7 +2,7 @@
 // menu, the arrows move, Escape closes, a letter chooses, F2 is a shortcut.
 
 // What each key does: in an open menu, on a menu's name in the bar, with
-// Alt, and anywhere else on the page. `other` takes the keys that have no
+// Alt, on the board, and anywhere else on the page. `other` takes the keys that have no
 // entry of their own; an action that returns false leaves the key to the
 // page. `s` is where the keyboard is (drelotKeyState).
 function drelotKeyTables() {
@@ -28,6 +28,7 @@ function drelotKeyTables() {
       other: drelotOpenByLetter,
     },
     alt: { other: drelotOpenByLetter },
+    board: { other: drelotBoardKey },
     page: { other: drelotShortcut },
   };
 }
@@ -48,6 +49,17 @@ function drelotOpenByLetter(s) {
 function drelotShortcut(s, e) {
   if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return false;
   return drelotChooseIf(drelotWithShortcut(s.bar, e.key));
+}
+
+// The board's keys go to the main window, as on the desktop; what it does
+// not take, F2 among them, is the page's.
+function drelotBoardKey(s, e) {
+  var name = e.shiftKey && e.key.length > 1 ? 'Shift+' + e.key : e.key;
+  var keys = drelotStructure.boardKeys;
+  var number = Object.prototype.hasOwnProperty.call(keys, name) ? keys[name] : -1;
+  var taken = number >= 0 && !e.altKey && !e.metaKey &&
+    Module['_drelot_key_down'](number, e.ctrlKey, e.repeat);
+  return taken ? true : drelotShortcut(s, e);
 }
 
 function drelotOpenBeside(s, step) {
@@ -96,11 +108,13 @@ function drelotKeyState(e) {
 function drelotOnKey(e) {
   var s = drelotKeyState(e);
   if (!s) return;
-  var where = e.altKey && s.letter ? 'alt' : drelotPage.openMenu ? 'menu' : s.top >= 0 ? 'bar' : 'page';
+  var where = e.altKey && s.letter ? 'alt' : drelotPage.openMenu ? 'menu' : s.top >= 0 ? 'bar'
+    : drelotOnBoard() ? 'board' : 'page';
   var table = drelotKeyTables()[where];
   var act = Object.prototype.hasOwnProperty.call(table, e.key) ? table[e.key] : table.other;
   if (act(s, e) !== false) e.preventDefault();
 }
 
 LibraryManager.drelotDefine([drelotKeyTables, drelotChooseFocused, drelotOpenFocused, drelotOpenByLetter, drelotShortcut,
-  drelotOpenBeside, drelotChooseIf, drelotOpenIf, drelotWithKey, drelotWithShortcut, drelotKeyState, drelotOnKey]);
+  drelotBoardKey, drelotOpenBeside, drelotChooseIf, drelotOpenIf, drelotWithKey, drelotWithShortcut, drelotKeyState,
+  drelotOnKey]);

@@ -1,7 +1,8 @@
 // The page's side of the browser host, in one file a concern: this one
 // glues them together and holds what they share; frame.js shows a window,
 // menu.js and keys.js run the menu bar, dialog.js the about box, input.js
-// hands pointer and touch to the game, fit.js sizes the picture. The game
+// hands pointer and touch to the game, fit.js sizes the picture, aria.js
+// lays what screen readers find over the pictures. The game
 // and its rules stay in the WebAssembly module; the page only builds
 // elements, shows pictures at the core's scale and hands events back.
 // Emscripten reads each file as a JS library, this one first.
@@ -91,6 +92,9 @@ function drelot_open_address(address) {
 function drelot_ended() {
   document.removeEventListener('keydown', drelotOnKey);
   var main = drelotElement('main', drelotStructure.endedClass);
+  // The page's heading stays: it names the program that has ended.
+  var heading = document.querySelector('h1');
+  if (heading) main.appendChild(heading);
   var p = drelotElement('p', '', main);
   p.textContent = 'Program DreloT zako\u0144czy\u0142 dzia\u0142anie.';
   var again = drelotElement('a', '', drelotElement('p', '', main));

@@ -3,6 +3,7 @@
 // same rules of a lost board, as the desktop's end-to-end tests use.
 
 #include "resources/Sprites.h"
+#include "reader/NodeOut.h"
 #include "reading/ClientReader.h"
 #include "reading/ScaledPicture.h"
 #include "window/AboutBox.h"
@@ -14,20 +15,14 @@
 
 namespace {
 
-std::string quoted(const std::string& text)
-{
-    std::string out = "\"";
-    for (char c : text)
-        out += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
-    return out + "\"";
-}
+using NodeOut::quoted;
 
 std::string list(const std::vector<std::string>& items)
 {
-    std::string out = "[";
-    for (std::size_t i = 0; i < items.size(); ++i)
-        out += (i ? "," : "") + quoted(items[i]);
-    return out + "]";
+    std::vector<std::string> texts;
+    for (const std::string& item : items)
+        texts.push_back(quoted(item));
+    return NodeOut::list(texts);
 }
 
 std::string result;
@@ -35,13 +30,7 @@ std::vector<unsigned char> pixels;
 
 const unsigned char* rgba(const TBitmap& picture)
 {
-    pixels.clear();
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x) {
-            const TColor c = picture.Pixel(x, y);
-            pixels.insert(pixels.end(), {c.r, c.g, c.b, 255});
-        }
-    return pixels.data();
+    return NodeOut::rgba(picture, pixels);
 }
 
 TBitmap pictureOf(const unsigned char* rgba, int width, int height)

@@ -15,12 +15,15 @@ export const build = process.env.DRELOT_WEB_BUILD || join(root, 'build/web');
 // The core play paths and the about box run in all three.
 const engines = {
   chromium: { name: 'Chromium', protocol: 'the DevTools protocol', touch: true, fingers: true,
-              touchPoints: true, touchMade: true, deviceScale: true, ratioAlone: false, requests: true },
+              touchPoints: true, touchMade: true, deviceScale: true, ratioAlone: false, requests: true,
+              accessibilityTree: true },
   firefox: { name: 'Firefox ESR', protocol: 'WebDriver BiDi', touch: true, fingers: true,
-             touchPoints: false, touchMade: false, deviceScale: true, ratioAlone: true, requests: true },
+             touchPoints: false, touchMade: false, deviceScale: true, ratioAlone: true, requests: true,
+             accessibilityTree: false },
   // Its touch actions reach the page as a mouse's.
   webkit: { name: 'WebKit (WebKitGTK MiniBrowser)', protocol: 'W3C WebDriver', touch: false, fingers: false,
-            touchPoints: false, touchMade: false, deviceScale: false, ratioAlone: false, requests: false },
+            touchPoints: false, touchMade: false, deviceScale: false, ratioAlone: false, requests: false,
+            accessibilityTree: false },
 };
 const features = {
   touch: 'touch input',
@@ -32,6 +35,7 @@ const features = {
   // media query nor a resize, nor a ResizeObserver on device pixels.
   ratioAlone: 'device pixel ratio changed alone, told to the page',
   requests: 'record of the requests the page makes',
+  accessibilityTree: 'accessibility tree of the page (Accessibility.getFullAXTree)',
 };
 export const engineId = process.env.DRELOT_ENGINE || 'chromium';
 export const engine = engines[engineId];
@@ -116,19 +120,20 @@ async function startEngine() {
   };
 }
 
-// The site, and its twin built with emscripten's assertions (`checkedSite`,
-// which Game.open takes with { checked: true }).
+// The site, its twin built with emscripten's assertions (`checkedSite`,
+// which Game.open takes with { checked: true }), and the test page of
+// replays (`replaySite`, dealt from a seed on the test's word).
 export async function startBrowser() {
   const site = await serveSite(join(build, 'site'));
   const checkedSite = await serveSite(join(build, 'site-checked'));
+  const replaySite = await serveSite(join(build, 'tests/web/replay-site'));
   const stopServing = () => {
-    site.server.close();
-    checkedSite.server.close();
+    for (const served of [site, checkedSite, replaySite]) served.server.close();
   };
   try {
     const { close, ...started } = await startEngine();
     return {
-      engine, site, checkedSite, ...started,
+      engine, site, checkedSite, replaySite, ...started,
       async close() {
         await close();
         stopServing();

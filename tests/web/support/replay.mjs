@@ -83,6 +83,15 @@ export async function oracleFrames(text) {
   }
 }
 
+// A word to the test page's replay control (seed N, tick N, opened), and its answer.
+export function replayCommand(game, line) {
+  return game.evaluate((l) => {
+    const at = _drelot_replay_line();
+    stringToUTF8(l, at, 256);
+    return UTF8ToString(_drelot_replay(at));
+  }, line);
+}
+
 const windowIds = { main: 0, about: 1 };
 const buttons = { left: LEFT, right: RIGHT, middle: MIDDLE };
 // A play's names of the board's keys, as the browser names them.
@@ -204,11 +213,7 @@ export class Replay {
   }
 
   command(line) {
-    return this.game.evaluate((l) => {
-      const at = _drelot_replay_line();
-      stringToUTF8(l, at, 256);
-      return UTF8ToString(_drelot_replay(at));
-    }, line);
+    return replayCommand(this.game, line);
   }
 
   // Where a failure of this replay writes its pictures.
