@@ -59,7 +59,12 @@ function drelotBoardKey(s, e) {
   var number = Object.prototype.hasOwnProperty.call(keys, name) ? keys[name] : -1;
   var taken = number >= 0 && !e.altKey && !e.metaKey &&
     Module['_drelot_key_down'](number, e.ctrlKey, e.repeat);
-  return taken ? true : drelotShortcut(s, e);
+  if (!taken) return drelotShortcut(s, e);
+  // A key typed with nothing focused brings the focus to the board, where
+  // a screen reader follows the cursor.
+  var stop = drelotPage.windows[0].stop;
+  if (stop && !drelotOnBoard()) stop.focus({ preventScroll: true });
+  return true;
 }
 
 function drelotOpenBeside(s, step) {
@@ -88,6 +93,12 @@ function drelotWithShortcut(bar, key) {
   });
 }
 
+// The page itself has the keys, as the desktop's window has them when no
+// control of it has the focus.
+function drelotNothingFocused() {
+  return !document.activeElement || document.activeElement === document.body;
+}
+
 // Where the keyboard is: the menu bar's names, the open menu's entries,
 // which of them has the focus, and the key's letter if it is one.
 function drelotKeyState(e) {
@@ -109,12 +120,12 @@ function drelotOnKey(e) {
   var s = drelotKeyState(e);
   if (!s) return;
   var where = e.altKey && s.letter ? 'alt' : drelotPage.openMenu ? 'menu' : s.top >= 0 ? 'bar'
-    : drelotOnBoard() ? 'board' : 'page';
+    : drelotOnBoard() || drelotNothingFocused() ? 'board' : 'page';
   var table = drelotKeyTables()[where];
   var act = Object.prototype.hasOwnProperty.call(table, e.key) ? table[e.key] : table.other;
   if (act(s, e) !== false) e.preventDefault();
 }
 
 LibraryManager.drelotDefine([drelotKeyTables, drelotChooseFocused, drelotOpenFocused, drelotOpenByLetter, drelotShortcut,
-  drelotBoardKey, drelotOpenBeside, drelotChooseIf, drelotOpenIf, drelotWithKey, drelotWithShortcut, drelotKeyState,
+  drelotBoardKey, drelotNothingFocused, drelotOpenBeside, drelotChooseIf, drelotOpenIf, drelotWithKey, drelotWithShortcut, drelotKeyState,
   drelotOnKey]);

@@ -95,7 +95,7 @@ export function replayCommand(game, line) {
 const windowIds = { main: 0, about: 1 };
 const buttons = { left: LEFT, right: RIGHT, middle: MIDDLE };
 // A play's names of the board's keys, as the browser names them.
-const keyNames = { Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', Menu: 'ContextMenu' };
+const keyNames = { Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', Space: ' ', Menu: 'ContextMenu' };
 
 // What the page shows besides the pictures, read from its markup.
 function pageState(game) {
