@@ -94,8 +94,10 @@ export function replayCommand(game, line) {
 
 const windowIds = { main: 0, about: 1 };
 const buttons = { left: LEFT, right: RIGHT, middle: MIDDLE };
-// A play's names of the board's keys, as the browser names them.
-const keyNames = { Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', Space: ' ', Menu: 'ContextMenu' };
+// A play's names of the board's keys, as the browser names them. The
+// context-menu key is typed as Shift+F10, which stands for it on keyboards
+// without one: WebDriver's keys have no name for it.
+const keyNames = { Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', Space: ' ' };
 
 // What the page shows besides the pictures, read from its markup.
 function pageState(game) {
@@ -290,7 +292,8 @@ export class Replay {
     case 'key': {
       const [, modifier, key] = /^(Alt\+|Ctrl\+)?(.+)$/.exec(args[0]);
       const name = key.length > 1 ? keyNames[key] ?? key : /\d/.test(key) ? `Digit${key}` : `Key${key}`;
-      await game.key(name, { 'Alt+': ['Alt'], 'Ctrl+': ['Control'] }[modifier] ?? []);
+      if (key === 'Menu') await game.key('F10', ['Shift']);
+      else await game.key(name, { 'Alt+': ['Alt'], 'Ctrl+': ['Control'] }[modifier] ?? []);
       return;
     }
     case 'menu':

@@ -115,11 +115,7 @@ export class WebDriverTab {
   up(button) { return this.xButton(button, false); }
   keyDown(key) { return this.actions().keyDown(keyValue(key)).perform(); }
   keyUp(key) { return this.actions().keyUp(keyValue(key)).perform(); }
-  press(key) {
-    // WebDriver has no context-menu key; the X server's keyboard has one.
-    if (key === 'ContextMenu') return this.xdotool('key', 'Menu');
-    return this.actions().keyDown(keyValue(key)).keyUp(keyValue(key)).perform();
-  }
+  press(key) { return this.actions().keyDown(keyValue(key)).keyUp(keyValue(key)).perform(); }
   // A letter is typed as itself, whatever key gives it.
   letter(key) { return this.press(key); }
   // Two clicks in one command, close enough for a double click.
