@@ -14,6 +14,7 @@ if(WIN32)
   # linker. Its stack protector comes from GCC's static libssp, linked in
   # like the other runtimes: no DLL beside Windows' own.
   add_compile_options(-fstack-protector-strong)
+  add_link_options(-fstack-protector-strong)
   return()
 endif()
 set(drelot_hardening_features
