@@ -12,7 +12,8 @@
 if(WIN32)
   # The Windows program has ASLR, DEP and high-entropy addresses from the
   # linker. Its stack protector comes from GCC's static libssp, linked in
-  # like the other runtimes: no DLL beside Windows' own.
+  # like the other runtimes: no DLL beside Windows' own (it adds ADVAPI32,
+  # whose random numbers seed the guard).
   add_compile_options(-fstack-protector-strong)
   add_link_options(-fstack-protector-strong)
   return()
