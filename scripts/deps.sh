@@ -9,14 +9,14 @@ drelot_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libxcb1-dev)
 # What the tests add: GoogleTest, an X server with XTest and a window manager
 # (openbox) for the end-to-end tests, a Wayland compositor (weston) with Qt's
 # Wayland platform, and the desktop's and Debian's checkers for the installed
-# tree and the package. Qt's Wayland platform loads Mesa's EGL and drivers
-# where a machine has them, as every desktop does: installed, so that the
+# tree and the package (lintian, and devscripts for hardening-check). Qt's
+# Wayland platform loads Mesa's EGL and drivers where a machine has them, as every desktop does: installed, so that the
 # tests take that path on every machine. The host's tests tell Qt's
 # accessibility that a screen reader is there through Qt's private headers;
 # the end-to-end tests read the game as a screen reader does, through
 # AT-SPI (libatspi) on a D-Bus session and accessibility bus of their own.
 drelot_test_packages=(libgtest-dev xvfb xauth libx11-dev libxtst-dev openbox weston qt6-wayland
-    libgl1-mesa-dri libegl-mesa0 desktop-file-utils appstream dpkg-dev lintian man-db
+    libgl1-mesa-dri libegl-mesa0 desktop-file-utils appstream dpkg-dev lintian devscripts man-db
     qt6-base-private-dev libatspi2.0-dev at-spi2-core dbus-daemon)
 
 # The sanitizer build: the release's own clang (Debian 12 has 14, Debian 13

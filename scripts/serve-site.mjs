@@ -17,6 +17,22 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
+// The headers that HOSTING.txt asks a host to send: no other site may show
+// the page in a frame, a file is taken for the type it is sent as, and no
+// address of the page goes with a request elsewhere. A page that carries
+// its own policy in a <meta> tag gets it in the header too, where a browser
+// reads it before anything of the page and where a frame's ancestors can be
+// named. Strict-Transport-Security belongs to HTTPS alone, which this
+// server does not serve.
+const framing = "frame-ancestors 'none'";
+const security = { 'X-Content-Type-Options': 'nosniff', 'Referrer-Policy': 'no-referrer' };
+
+function policyOf(file, body) {
+  const meta = extname(file) === '.html' &&
+    /<meta http-equiv="Content-Security-Policy" content="([^"]*)">/.exec(body.toString());
+  return meta ? `${meta[1]}; ${framing}` : framing;
+}
+
 // Resolves to { server, url, requests }; requests lists every path asked for.
 // Nothing is kept by the browser, unless `cacheable` (the page-load
 // benchmark's repeat visits) lets it keep the files for an hour.
@@ -44,7 +60,8 @@ export async function serveSite(dir, { cacheable = false } = {}) {
       if (!real.startsWith(root + sep)) throw new Error('outside the folder');
       const body = await readFile(real);
       res.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
-                           'Cache-Control': cacheable ? 'max-age=3600' : 'no-store' });
+                           'Cache-Control': cacheable ? 'max-age=3600' : 'no-store',
+                           'Content-Security-Policy': policyOf(file, body), ...security });
       res.end(req.method === 'HEAD' ? undefined : body);
     } catch {
       res.writeHead(404).end();

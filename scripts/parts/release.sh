@@ -49,6 +49,12 @@ code=$(echo "$site"/*/site)
 page=$code/index.html
 grep -q '<meta http-equiv="Content-Security-Policy" content="default-src '"'none'"'; ' "$page" ||
     { echo "FAIL: index.html carries no Content-Security-Policy that denies by default" >&2; exit 1; }
+# The headers that HOSTING.txt gives each server to send carry the page's
+# own policy, with frame-ancestors added.
+policy=$(sed -n 's/^<meta http-equiv="Content-Security-Policy" content="\([^"]*\)">$/\1/p' "$page")
+snippets=$(grep -c -F "Content-Security-Policy \"$policy; frame-ancestors 'none'\"" "$site"/*/HOSTING.txt || true)
+[ -n "$policy" ] && [ "$snippets" -eq 3 ] ||
+    { echo "FAIL: HOSTING.txt's three servers are not all given the page's policy with frame-ancestors 'none' ($snippets)" >&2; exit 1; }
 if grep -l -E 'localStorage|sessionStorage|indexedDB|document\.cookie|cookieStore' "$code"/*.js "$page"; then
     echo "FAIL: the site's code reaches for storage on the visitor's machine (files above)" >&2
     exit 1

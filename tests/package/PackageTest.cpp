@@ -127,6 +127,75 @@ std::string iconPath(int scale)
     return "share/icons/hicolor/" + size + "x" + size + "/apps/dreloT.png";
 }
 
+// Each hardening of the shipped program, as Debian's hardening-check names
+// it, with what the program itself must show of it. Where a program may
+// have nothing for the checker to see, the flag is looked for in every
+// compile of the sources instead: a fortified call only where a size is
+// known and not proven safe, a stack probe only in a frame larger than a
+// page, and the control-flow marker only where the C library's start files
+// carry it too, as Debian 12's do not.
+struct Hardening {
+    const char* line;
+    const char* flag;  // nullptr: the checker must say yes
+    const char* unseen;  // what the checker says when nothing shows it
+};
+const Hardening Hardenings[] = {
+    {"Position Independent Executable", nullptr, nullptr},
+    {"Stack protected", nullptr, nullptr},
+    {"Read-only relocations", nullptr, nullptr},
+    {"Immediate binding", nullptr, nullptr},
+    {"Fortify Source functions", " -D_FORTIFY_SOURCE=2 ", "no, only unprotected functions found!"},
+    {"Stack clash protection", " -fstack-clash-protection ", "unknown, no -fstack-clash-protection instructions found"},
+    {"Control flow integrity", " -fcf-protection ", "no, not found!"},
+};
+
+// The compile commands of the build's own sources (the core and the host).
+std::vector<std::string> sourceCompiles()
+{
+    std::vector<std::string> commands;
+    std::istringstream in(contentsOf(fs::path(BUILD_DIR) / "compile_commands.json"));
+    std::string command;
+    const std::string commandKey = "  \"command\": \"", fileKey = "  \"file\": \"";
+    const std::string sources = SOURCE_DIR "/src/";
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(commandKey, 0) == 0)
+            command = line.substr(commandKey.size()) + " ";
+        else if (line.rfind(fileKey + sources, 0) == 0)
+            commands.push_back(command);
+    }
+    return commands;
+}
+
+void expectHardened(const fs::path& program)
+{
+    const Ran check = run({"hardening-check", program});
+    std::map<std::string, std::string> said;
+    std::istringstream in(check.output);
+    for (std::string line; std::getline(in, line);)
+        if (const auto colon = line.find(": "); line.rfind(" ", 0) == 0 && colon != std::string::npos)
+            said[line.substr(1, colon - 1)] = line.substr(colon + 2);
+    const std::vector<std::string> compiles = sourceCompiles();
+    ASSERT_GT(compiles.size(), 10u) << "no compile commands of the sources read";
+    for (const Hardening& hardening : Hardenings) {
+        SCOPED_TRACE(hardening.line);
+        ASSERT_TRUE(said.count(hardening.line)) << check.output;
+        const std::string& answer = said[hardening.line];
+        if (!hardening.flag) {
+            EXPECT_EQ(answer, "yes") << check.output;
+            continue;
+        }
+        if (answer != "yes") {
+            EXPECT_EQ(answer, hardening.unseen) << check.output;
+        }
+        std::vector<std::string> without;
+        for (const std::string& command : compiles)
+            if (command.find(hardening.flag) == std::string::npos)
+                without.push_back(command);
+        EXPECT_EQ(without.size(), 0u) << "of " << compiles.size() << " compiles, one: " << (without.empty() ? "" : without.front());
+    }
+    EXPECT_EQ(said.size(), std::size(Hardenings)) << check.output;
+}
+
 }  // namespace
 
 TEST(Installing, PutsTheProgramItsEntryIconsAndMetainfoWhereTheDesktopLooks)
@@ -205,11 +274,15 @@ TEST(Packaging, MakesADebianPackageThatLintianAcceptsAndThatNeedsTheQtRuntime)
     const std::string copyright = contentsOf(usr / "share/doc/drelot/copyright");
     EXPECT_NE(copyright.find("Copyright: 2026 The DreloT developers\nLicense: Expat\n"), std::string::npos) << copyright;
 
-    // Debian's own checker: no error, no warning, nor any of its milder notes.
-    const Ran lintian = run({"lintian", "--info", "--pedantic", "--fail-on", "error,warning,info,pedantic", debs[0]});
+    // Debian's own checker: no error, no warning, nor any of its milder
+    // notes, which it shows only when asked (-I).
+    const Ran lintian = run({"lintian", "--display-info", "--pedantic", "--fail-on", "error,warning,info,pedantic",
+                             debs[0]});
     EXPECT_EQ(lintian.exitCode, 0) << lintian.output;
     for (const char* level : {"\nE: ", "\nW: ", "\nI: ", "\nP: "})
         EXPECT_EQ(("\n" + lintian.output).find(level), std::string::npos) << lintian.output;
+
+    expectHardened(usr / "games/dreloT");
 
     const Ran fields = run({"dpkg-deb", "-f", debs[0], "Package", "Version", "Depends", "Suggests"});
     ASSERT_EQ(fields.exitCode, 0) << fields.output;

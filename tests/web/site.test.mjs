@@ -18,7 +18,8 @@ before(async () => {
   const root = join(dir, 'site');
   await mkdir(join(root, 'inner'), { recursive: true });
   await mkdir(join(dir, 'beside'));
-  await writeFile(join(root, 'index.html'), '<p>page</p>');
+  await writeFile(join(root, 'index.html'),
+    '<meta http-equiv="Content-Security-Policy" content="default-src \'none\'"><p>page</p>');
   await writeFile(join(root, 'inner', 'own.txt'), 'the site\'s own');
   await writeFile(join(dir, 'outside.txt'), 'not the site\'s');
   await writeFile(join(dir, 'beside', 'secret.txt'), 'not the site\'s');
@@ -32,18 +33,22 @@ after(async () => {
   await rm(dir, { recursive: true, force: true });
 });
 
-// The status of a request sent as it stands, without the client's own
+// The answer to a request sent as it stands, without the client's own
 // checks or encoding of the path. No answer in time fails it.
-function status(method, path) {
+function answer(method, path) {
   return new Promise((done, fail) => {
     const req = request(site.url, { method, path }, (res) => {
       res.resume();
-      res.on('end', () => done(res.statusCode));
+      res.on('end', () => done(res));
     });
     req.on('error', fail);
     req.setTimeout(5000, () => req.destroy(new Error(`no answer to ${method} ${path}`)));
     req.end();
   });
+}
+
+async function status(method, path) {
+  return (await answer(method, path)).statusCode;
 }
 
 test('every answer, and the page still served after each one', async () => {
@@ -65,4 +70,19 @@ test('every answer, and the page still served after each one', async () => {
       assert.equal(await status(method, path), expected, `${method} ${path}`);
       assert.equal(await status('GET', '/'), 200, `the page after ${method} ${path}`);
     }
+});
+
+test('the headers that HOSTING.txt names, with a page\'s own policy repeated in its header', async () => {
+  const cases = [
+    ['/', "default-src 'none'; frame-ancestors 'none'"],
+    ['/own.txt', "frame-ancestors 'none'"],
+  ];
+  for (const [path, policy] of cases) {
+    const { headers } = await answer('GET', path);
+    assert.equal(headers['content-security-policy'], policy, path);
+    assert.equal(headers['x-content-type-options'], 'nosniff', path);
+    assert.equal(headers['referrer-policy'], 'no-referrer', path);
+    // Browsers take it only over HTTPS, which this server does not serve.
+    assert.equal(headers['strict-transport-security'], undefined, path);
+  }
 });
