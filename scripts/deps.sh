@@ -10,8 +10,9 @@ drelot_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libxcb1-dev)
 # (openbox) for the end-to-end tests, a Wayland compositor (weston) with Qt's
 # Wayland platform, and the desktop's and Debian's checkers for the installed
 # tree and the package (lintian, and devscripts for hardening-check). Qt's
-# Wayland platform loads Mesa's EGL and drivers where a machine has them, as every desktop does: installed, so that the
-# tests take that path on every machine. The host's tests tell Qt's
+# Wayland platform loads Mesa's EGL and drivers where a machine has them,
+# as every desktop does: installed, so that the tests take that path on
+# every machine. The host's tests tell Qt's
 # accessibility that a screen reader is there through Qt's private headers;
 # the end-to-end tests read the game as a screen reader does, through
 # AT-SPI (libatspi) on a D-Bus session and accessibility bus of their own.
