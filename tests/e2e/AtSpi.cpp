@@ -1,6 +1,7 @@
 #include "AtSpi.h"
 
 #include <atspi/atspi.h>
+#include <dbus/dbus.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,23 @@ void forget(GError* error)
         g_error_free(error);
 }
 
+// Whether a name has an owner on the bus at this address.
+bool NameOwned(const std::string& address, const char* name)
+{
+    DBusError error;
+    dbus_error_init(&error);
+    DBusConnection* bus = dbus_connection_open_private(address.c_str(), &error);
+    bool owned = false;
+    if (bus && dbus_bus_register(bus, &error))
+        owned = dbus_bus_name_has_owner(bus, name, &error);
+    dbus_error_free(&error);
+    if (bus) {
+        dbus_connection_close(bus);
+        dbus_connection_unref(bus);
+    }
+    return owned;
+}
+
 }  // namespace
 
 AccessibilityBus::AccessibilityBus(const std::string& display)
@@ -34,17 +52,15 @@ AccessibilityBus::AccessibilityBus(const std::string& display)
     env["HOME"] = dir.path() + "/home";
     env["XDG_RUNTIME_DIR"] = dir.path() + "/runtime";
     env["DISPLAY"] = display;
-    env.erase("DBUS_SESSION_BUS_ADDRESS");
     env.erase("AT_SPI_BUS_ADDRESS");
-    const std::string socket = dir.path() + "/bus";
-    address = "unix:path=" + socket;
-    sessionBus = std::make_unique<Process>(
-        std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--address=" + address}, env, -1, true);
-    if (!waitUntil([&] { return std::filesystem::exists(socket); }))
-        throw std::runtime_error("the D-Bus session bus did not start");
+    address = sessionBus.address();
     env["DBUS_SESSION_BUS_ADDRESS"] = address;
     launcher = std::make_unique<Process>(
         std::vector<std::string>{"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"}, env, -1, true);
+    // The launcher takes its name on the session bus once it has started the
+    // accessibility bus; the bus's address is asked for by that name.
+    if (!waitUntil([&] { return NameOwned(address, "org.a11y.Bus"); }, std::chrono::seconds(20)))
+        throw std::runtime_error("the accessibility bus's launcher took no name on the session bus");
     // This process reads the programs there, once and for all of its run:
     // libatspi finds its buses at its start.
     setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
@@ -60,7 +76,6 @@ AccessibilityBus::~AccessibilityBus()
 {
     // The launcher ends the accessibility bus, and with it the registry.
     launcher.reset();
-    sessionBus.reset();
 }
 
 Environment AccessibilityBus::environment() const

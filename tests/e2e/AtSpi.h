@@ -2,6 +2,7 @@
 
 #include "platform/Rect.h"
 #include "process/Process.h"
+#include "process/SessionBus.h"
 
 #include <memory>
 #include <string>
@@ -22,8 +23,8 @@ public:
 
 private:
     TempDir dir;
+    SessionBus sessionBus;
     std::string address;
-    std::unique_ptr<Process> sessionBus;
     std::unique_ptr<Process> launcher;
 };
 

@@ -70,6 +70,11 @@ GameOnScreen::GameOnScreen(XServer& x, const Environment& extra, const std::stri
     }
     for (const auto& [key, value] : extra)
         env[key] = value;
+    // A test that brings its own bus (a screen reader's) keeps it.
+    if (!env.count("DBUS_SESSION_BUS_ADDRESS")) {
+        bus = std::make_unique<SessionBus>();
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus->address();
+    }
     tracesBefore = ProgramUnderTest::Traces();
     const std::vector<std::string> command =
         instead.program.empty() ? ProgramUnderTest::Command() : ProgramUnderTest::Command(instead.program);
@@ -79,6 +84,7 @@ GameOnScreen::GameOnScreen(XServer& x, const Environment& extra, const std::stri
 GameOnScreen::~GameOnScreen()
 {
     game.reset();
+    bus.reset();
     ProgramUnderTest::AfterRun();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "process/Process.h"
+#include "process/SessionBus.h"
 #include "XServer.h"
 #include "board/BoardText.h"
 #include "reading/ClientReader.h"
@@ -105,6 +106,7 @@ private:
     TempDir user;
     std::vector<std::string> userDirs;
     std::vector<std::string> tracesBefore;
+    std::unique_ptr<SessionBus> bus;  // made before the game, gone after it
     std::unique_ptr<Process> game;
 };
 
