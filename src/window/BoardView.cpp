@@ -77,14 +77,18 @@ void TBoardView::DrawCursor()
     const int left = cursor->col * CellSize;
     const int top = cursor->row * CellSize;
     underCursor = Picture().Copy(TRect{left, top, CellSize, CellSize});
-    // A band two pixels wide around the cell, black and white by turns, so
-    // that it shows on every tile, and leaves the count inside it whole.
-    for (int y = 0; y < CellSize; ++y)
-        for (int x = 0; x < CellSize; ++x) {
-            const bool band = x < 2 || y < 2 || x >= CellSize - 2 || y >= CellSize - 2;
-            if (band)
-                Picture().SetPixel(left + x, top + y, (x + y) % 2 ? clWhite : clBlack);
+    // Two rings around the cell, black and white by turns, so that they show
+    // on every tile and leave the count inside them whole.
+    const auto dot = [&](int x, int y) { Picture().SetPixel(left + x, top + y, (x + y) % 2 ? clWhite : clBlack); };
+    for (int ring = 0; ring < 2; ++ring) {
+        const int last = CellSize - 1 - ring;
+        for (int i = ring; i <= last; ++i) {
+            dot(i, ring);
+            dot(i, last);
+            dot(ring, i);
+            dot(last, i);
         }
+    }
 }
 
 void TBoardView::EraseCursor()

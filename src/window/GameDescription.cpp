@@ -3,6 +3,7 @@
 #include "Phrases.h"
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -74,8 +75,14 @@ std::string TGameDescription::CellLookText(TCellPos cell) const
 
 std::string TGameDescription::CellName(TCellPos cell) const
 {
-    return CellLookText(cell) + ", " + std::string(Phrases::Row) + " " + std::to_string(cell.row + 1) + ", " +
-           std::string(Phrases::Column) + " " + std::to_string(cell.col + 1);
+    std::string name = CellLookText(cell);
+    for (const auto& [word, number] : {std::pair{Phrases::Row, cell.row}, {Phrases::Column, cell.col}}) {
+        name += ", ";
+        name += word;
+        name += ' ';
+        name += std::to_string(number + 1);
+    }
+    return name;
 }
 
 std::string TGameDescription::StatusText(TStatusPart part) const
