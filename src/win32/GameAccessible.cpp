@@ -56,7 +56,8 @@ AccessibleClient::Part GameAccessible::part(long id) const
 
 RECT GameAccessible::partRect(long id) const
 {
-    const TRect place = screen.ToDevice(id < FirstCell ? game.StatusPlace(StatusParts[id - 1]) : game.CellPlace(cellOf(id)));
+    const TRect inClient = id < FirstCell ? game.StatusPlace(StatusParts[id - 1]) : game.CellPlace(cellOf(id));
+    const TRect place = screen.ToDevice(inClient);
     return RECT{place.left, place.top, place.left + place.width, place.top + place.height};
 }
 

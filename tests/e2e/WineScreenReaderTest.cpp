@@ -82,7 +82,8 @@ private:
                     got.pop_back();
                 return got;
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             pollfd ready{out[0], POLLIN, 0};
             char buffer[4096];
             const ssize_t n = left.count() > 0 && poll(&ready, 1, static_cast<int>(left.count())) == 1
@@ -116,7 +117,8 @@ TBitmap clientOf(const Look& shown)
     for (int y = 0; y < expected.Height(); ++y)
         for (int x = 0; x < expected.Width(); ++x)
             if (!(shown.Pixel(x, y) == expected.Pixel(x, y)))
-                return ::testing::AssertionFailure() << "the first pixel unlike the core's is (" << x << ", " << y << ")";
+                return ::testing::AssertionFailure()
+                       << "the first pixel unlike the core's is (" << x << ", " << y << ")";
     return ::testing::AssertionFailure();
 }
 
@@ -128,8 +130,9 @@ protected:
         gameWords.started();
         Environment env = currentEnvironment();
         env["DISPLAY"] = x.displayName();
+        const StandIn ends = readerWords.standIn({});
         reader = std::make_unique<Process>(ProgramUnderTest::Command(DRELOT_SCREEN_READER), env, -1, false,
-                                           std::string{}, readerWords.standIn({}).input, readerWords.standIn({}).output);
+                                           std::string{}, ends.input, ends.output);
         readerWords.started();
         Rng::SetSeed(Seed);
         core.Window().ChooseNewGame();

@@ -93,17 +93,17 @@ protected:
         serveMessages();
     }
 
-    // The part's place on the screen is its place in the client, at the
-    // window's scale of one device pixel a game pixel here. Its top-left.
-    POINT expectOnScreenAt(IAccessible* client, long id, const TRect& place) const
+    // The part's place on the screen is its place in the client at the
+    // window's scale, k device pixels a game pixel. Its top-left.
+    POINT expectOnScreenAt(IAccessible* client, long id, const TRect& place, int k = 1) const
     {
-        POINT corner{place.left, place.top};
+        POINT corner{place.left * k, place.top * k};
         ClientToScreen(window, &corner);
         const RECT at = locationOf(client, id);
         EXPECT_EQ(at.left, corner.x);
         EXPECT_EQ(at.top, corner.y);
-        EXPECT_EQ(at.right - at.left, place.width);
-        EXPECT_EQ(at.bottom - at.top, place.height);
+        EXPECT_EQ(at.right - at.left, place.width * k);
+        EXPECT_EQ(at.bottom - at.top, place.height * k);
         return corner;
     }
 
@@ -153,6 +153,25 @@ TEST_F(GameAccessibility, TheClientNamesThePanelsPartsThenEveryCellWhereEachIsDr
         EXPECT_EQ(hit.vt, VT_I4);
         EXPECT_EQ(hit.lVal, id);
     }
+}
+
+TEST_F(GameAccessibility, OnAScreenOfTwiceTheDpiEachPartIsTwiceAsLargeOnTheScreen)
+{
+    RECT was;
+    GetWindowRect(window, &was);
+    RECT suggested{10, 10, 10 + 2 * (was.right - was.left), 10 + 2 * (was.bottom - was.top)};
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    const AccessibleRef client = objectOfWindow(window);
+    ASSERT_TRUE(client);
+    expectOnScreenAt(client.get(), 1, windows.main->StatusPlace(TStatusPart::Counter), 2);
+    const TCellPos cell{3, 2};
+    const POINT corner = expectOnScreenAt(client.get(), idOf(cell), windows.main->CellPlace(cell), 2);
+    // The last device pixel of the cell's last game pixel is still the cell.
+    const int size = windows.main->CellPlace(cell).width * 2;
+    VARIANT hit{};
+    ASSERT_EQ(client->accHitTest(corner.x + size - 1, corner.y + size - 1, &hit), S_OK);
+    EXPECT_EQ(hit.vt, VT_I4);
+    EXPECT_EQ(hit.lVal, idOf(cell));
 }
 
 TEST_F(GameAccessibility, ACellsDefaultActionOpensItAndTheSystemHearsItsNewName)

@@ -65,7 +65,8 @@ void tree(std::vector<std::string>& out)
         return;
     out.push_back("client | " + utf8Of(roleText(roleOf(object.get(), CHILDID_SELF))) + " | " +
                   utf8Of(nameOf(object.get(), CHILDID_SELF)) + " | children " +
-                  std::to_string(childCountOf(object.get())) + " | " + utf8Of(descriptionOf(object.get(), CHILDID_SELF)));
+                  std::to_string(childCountOf(object.get())) + " | " +
+                  utf8Of(descriptionOf(object.get(), CHILDID_SELF)));
     for (const Child& child : childrenOf(object.get()))
         out.push_back(child.object ? "object" : line(object.get(), child.id));
 }
@@ -193,8 +194,8 @@ int main()
     // The thread's queue, before the word thread posts to it.
     MSG message;
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
-    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_REORDER, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr, hear, 0, 0,
-                                               WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_REORDER, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr, hear,
+                                               0, 0, WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
     CloseHandle(CreateThread(nullptr, 0, readWords,
                              reinterpret_cast<void*>(static_cast<UINT_PTR>(GetCurrentThreadId())), 0, nullptr));
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
