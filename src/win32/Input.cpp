@@ -78,6 +78,10 @@ std::optional<TKeyPress> keyPress(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CONTEXTMENU)
         return fromKeyboard(lParam) ? std::optional(TKeyPress{TKey::ContextMenu}) : std::nullopt;
+    // Taken at the press, before the system sees it: it would make a
+    // WM_CONTEXTMENU of it and, at F10's release, go to the menu bar.
+    if (message == WM_SYSKEYDOWN && wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0)
+        return TKeyPress{TKey::ContextMenu, false, (lParam & RepeatBit) != 0};
     if (message != WM_KEYDOWN)
         return std::nullopt;
     const bool ctrl = GetKeyState(VK_CONTROL) < 0;

@@ -23,7 +23,7 @@ bool showCursor(const TForm& form, HWND window, WPARAM wParam, LPARAM lParam, TS
 // The board's key that a key message types: WM_KEYDOWN of the arrows, Home,
 // End, Page Up and Down, Enter, Space and M (without Ctrl), with Ctrl and
 // the keyboard's repeat; WM_CONTEXTMENU from the keyboard (the context-menu
-// key, Shift+F10). Nothing for any other message or key.
+// key) and WM_SYSKEYDOWN of Shift+F10. Nothing for any other message or key.
 std::optional<TKeyPress> keyPress(UINT message, WPARAM wParam, LPARAM lParam);
 
 // Hands the board's key that the message types to the form. Returns false

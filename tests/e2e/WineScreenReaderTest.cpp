@@ -238,6 +238,19 @@ TEST_F(ScreenReaderGame, PlaysAWholeBeginnersGameThroughTheAccessibleTreeAndRead
     EXPECT_TRUE(hears("name 1"));
     EXPECT_EQ(readOne("name 1"), description().StatusText(TStatusPart::Counter));
     EXPECT_EQ(readOne("name 1"), "Miny: 9");
+    // The context-menu key and Shift+F10 mark as M does: the flag turns
+    // into a question mark, and that back into a covered cell. F10's
+    // release leaves the menu bar alone: M marks the cell again.
+    game.key(XK_Menu);
+    core.Window().KeyDown(TKeyPress{TKey::ContextMenu});
+    ASSERT_NO_FATAL_FAILURE(expectShowsTheCores("the context-menu key"));
+    game.key(XK_Shift_L, XK_F10);
+    core.Window().KeyDown(TKeyPress{TKey::ContextMenu});
+    ASSERT_NO_FATAL_FAILURE(expectShowsTheCores("Shift+F10"));
+    EXPECT_EQ(description().Cell(next).look, TCellLook::Covered);
+    game.key(XK_m);
+    core.Window().KeyDown(TKeyPress{TKey::Mark});
+    ASSERT_NO_FATAL_FAILURE(expectShowsTheCores("a cell marked again"));
 
     // A mine, and the loss said.
     const TCellPos mine = firstCell(true);

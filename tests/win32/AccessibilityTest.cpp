@@ -265,6 +265,7 @@ TEST(Keys, EachBoardKeyTurnsIntoTheGamesKeyAndNoOtherKeyDoes)
         LPARAM lParam;
         bool ctrl;
         std::optional<TKeyPress> press;
+        bool shift = false;
     };
     const LPARAM repeated = LPARAM{1} << 30 | 1;
     const Case cases[] = {
@@ -288,11 +289,15 @@ TEST(Keys, EachBoardKeyTurnsIntoTheGamesKeyAndNoOtherKeyDoes)
         {"N", WM_KEYDOWN, 'N', 1, false, std::nullopt},
         {"context-menu key", WM_CONTEXTMENU, 0, MAKELPARAM(-1, -1), false, TKeyPress{TKey::ContextMenu}},
         {"context menu by the mouse", WM_CONTEXTMENU, 0, MAKELPARAM(30, 40), false, std::nullopt},
+        {"Shift+F10", WM_SYSKEYDOWN, VK_F10, 1, false, TKeyPress{TKey::ContextMenu}, true},
+        {"F10", WM_SYSKEYDOWN, VK_F10, 1, false, std::nullopt},
+        {"Shift+Left", WM_KEYDOWN, VK_LEFT, 1, false, TKeyPress{TKey::Left}, true},
     };
     BYTE keys[256] = {};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         keys[VK_CONTROL] = c.ctrl ? 0x80 : 0;
+        keys[VK_SHIFT] = c.shift ? 0x80 : 0;
         ASSERT_TRUE(SetKeyboardState(keys));
         const std::optional<TKeyPress> press = Input::keyPress(c.message, c.key, c.lParam);
         ASSERT_EQ(press.has_value(), c.press.has_value());
@@ -303,6 +308,7 @@ TEST(Keys, EachBoardKeyTurnsIntoTheGamesKeyAndNoOtherKeyDoes)
         }
     }
     keys[VK_CONTROL] = 0;
+    keys[VK_SHIFT] = 0;
     SetKeyboardState(keys);
 }
 
