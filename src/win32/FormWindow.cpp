@@ -1,10 +1,12 @@
 #include "FormWindow.h"
 
 #include "DialogTemplate.h"
+#include "GameAccessible.h"
 #include "Input.h"
 #include "ModalLoop.h"
 #include "WideText.h"
 #include "platform/Centring.h"
+#include "window/MainWindow.h"
 
 #include <vector>
 
@@ -54,6 +56,7 @@ FormWindow::FormWindow(TForm& form, HWND owner) : form(form), owner(owner)
 
 FormWindow::~FormWindow()
 {
+    releaseAccessible();
     if (window)
         DestroyWindow(window);
 }
@@ -123,6 +126,8 @@ std::optional<LRESULT> FormWindow::handle(UINT message, WPARAM wParam, LPARAM lP
 {
     if (Input::deliverPointer(form, window, message, wParam, lParam, screen))
         return 0;
+    if (Input::deliverKey(form, message, wParam, lParam))
+        return 0;
     switch (message) {
     case WM_PAINT:
         paint();
@@ -150,12 +155,38 @@ std::optional<LRESULT> FormWindow::handle(UINT message, WPARAM wParam, LPARAM lP
         if (wParam)
             form.Close();
         return 0;
+    case WM_GETOBJECT:
+        return accessibleObject(wParam, lParam);
+    case WM_DESTROY:
+        releaseAccessible();
+        return std::nullopt;
     case WM_DPICHANGED:
         dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     default:
         return std::nullopt;
     }
+}
+
+// Only the main window draws parts of its own; the system's objects read
+// the other windows and their controls.
+std::optional<LRESULT> FormWindow::accessibleObject(WPARAM wParam, LPARAM lParam)
+{
+    auto* game = dynamic_cast<TMainWindow*>(&form);
+    if (!game || static_cast<LONG>(lParam) != OBJID_CLIENT)
+        return std::nullopt;
+    if (!accessible)
+        accessible = new GameAccessible(window, *game, screen);
+    return accessible->answer(wParam);
+}
+
+void FormWindow::releaseAccessible()
+{
+    if (!accessible)
+        return;
+    accessible->disconnect();
+    accessible->Release();
+    accessible = nullptr;
 }
 
 void FormWindow::paint()

@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "platform/ModalWindow.h"
 #include "platform/Scale.h"
+#include "AccessibleClient.h"
 #include "DibPicture.h"
 #include "MenuBar.h"
 #include "NativeControls.h"
@@ -51,6 +52,9 @@ private:
     void attach(HWND hwnd);
     // Messages that both kinds of window handle alike; a result when handled.
     std::optional<LRESULT> handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // The client's object for assistive tools, made when one first asks.
+    std::optional<LRESULT> accessibleObject(WPARAM wParam, LPARAM lParam);
+    void releaseAccessible();
     void paint();
     bool command(WPARAM wParam, LPARAM lParam);
     void dpiChanged(UINT dpi, const RECT& suggested);
@@ -66,5 +70,6 @@ private:
     std::unique_ptr<MenuBar> menu;
     DibPicture picture;
     std::unique_ptr<NativeControls> controls;
+    AccessibleClient* accessible = nullptr;
     bool shownBefore = false;
 };

@@ -51,9 +51,51 @@ TShiftState shiftState(WPARAM keys, bool doubleClick)
     return shift;
 }
 
+struct KeyCode {
+    WPARAM virtualKey;
+    TKey key;
+};
+
+constexpr KeyCode Keys[] = {
+    {VK_LEFT, TKey::Left},    {VK_RIGHT, TKey::Right},      {VK_UP, TKey::Up},          {VK_DOWN, TKey::Down},
+    {VK_HOME, TKey::Home},    {VK_END, TKey::End},          {VK_PRIOR, TKey::PageUp},   {VK_NEXT, TKey::PageDown},
+    {VK_RETURN, TKey::Enter}, {VK_SPACE, TKey::Space},      {'M', TKey::Mark},
+};
+
+// Bit 30 of a key message's lParam: the key was already down.
+constexpr LPARAM RepeatBit = LPARAM{1} << 30;
+// WM_CONTEXTMENU's position is (-1, -1) when the keyboard asked for the menu.
+bool fromKeyboard(LPARAM lParam)
+{
+    return GET_X_LPARAM(lParam) == -1 && GET_Y_LPARAM(lParam) == -1;
+}
+
 }  // namespace
 
 namespace Input {
+
+std::optional<TKeyPress> keyPress(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CONTEXTMENU)
+        return fromKeyboard(lParam) ? std::optional(TKeyPress{TKey::ContextMenu}) : std::nullopt;
+    // Taken at the press, before the system sees it: it would make a
+    // WM_CONTEXTMENU of it and, at F10's release, go to the menu bar.
+    if (message == WM_SYSKEYDOWN && wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0)
+        return TKeyPress{TKey::ContextMenu, false, (lParam & RepeatBit) != 0};
+    if (message != WM_KEYDOWN)
+        return std::nullopt;
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    for (const KeyCode& code : Keys)
+        if (code.virtualKey == wParam && !(code.key == TKey::Mark && ctrl))
+            return TKeyPress{code.key, ctrl, (lParam & RepeatBit) != 0};
+    return std::nullopt;
+}
+
+bool deliverKey(TForm& form, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto press = keyPress(message, wParam, lParam);
+    return press && form.KeyDown(*press);
+}
 
 bool deliverPointer(TForm& form, HWND window, UINT message, WPARAM wParam, LPARAM lParam, TScreenScale screen)
 {

@@ -1,5 +1,7 @@
 #include "NativeControls.h"
 
+#include "LabelAccessible.h"
+
 #include "SystemLibraries.h"
 #include "WideText.h"
 #include "platform/Button.h"
@@ -25,6 +27,11 @@ NativeControls::NativeControls(TForm& form, HWND window)
 
 NativeControls::~NativeControls()
 {
+    for (LabelText& text : labelTexts)
+        if (text.accessible) {
+            text.accessible->disconnect();
+            text.accessible->Release();
+        }
     if (font)
         DeleteObject(font);
 }
@@ -51,12 +58,30 @@ void NativeControls::createLabelTexts(TForm& form, HWND window)
     // Owner-drawn, and the owner draws nothing: the window, which does not
     // clip its children, paints the picture under it. Without SS_NOTIFY it
     // lets the mouse through to the window; SS_NOPREFIX reads an & as itself.
+    // Each answers assistive tools itself, to say which of them is a link.
     for (TLabel* label : ControlsOfKind<TLabel>(form)) {
         const HWND made = CreateWindowExW(0, L"STATIC", wideText(label->Caption()).c_str(),
                                           WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOPREFIX, 0, 0, 0, 0, window, nullptr,
                                           GetModuleHandleW(nullptr), nullptr);
-        labelTexts.push_back({label, made});
+        labelTexts.push_back({label, made, nullptr, nullptr});
     }
+    // Their places are settled once every text is in the list.
+    for (LabelText& text : labelTexts) {
+        SetWindowLongPtrW(text.handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&text));
+        text.staticProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(text.handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NativeControls::labelTextProc)));
+    }
+}
+
+LRESULT CALLBACK NativeControls::labelTextProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto& text = *reinterpret_cast<LabelText*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        if (!text.accessible)
+            text.accessible = new LabelAccessible(hwnd, *text.label);
+        return text.accessible->answer(wParam);
+    }
+    return CallWindowProcW(text.staticProc, hwnd, message, wParam, lParam);
 }
 
 void NativeControls::place(const TScreenScale& screen)

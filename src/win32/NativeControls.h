@@ -6,6 +6,7 @@
 #include <vector>
 #include "WindowsApi.h"
 
+class LabelAccessible;
 class TButton;
 class TForm;
 class TLabel;
@@ -37,7 +38,11 @@ private:
     struct LabelText {
         TLabel* label;
         HWND handle;
+        WNDPROC staticProc;
+        // Made when an assistive tool first asks for the text.
+        LabelAccessible* accessible;
     };
+    static LRESULT CALLBACK labelTextProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     void createButtons(TForm& form, HWND window);
     void createLabelTexts(TForm& form, HWND window);

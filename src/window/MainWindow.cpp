@@ -57,7 +57,13 @@ TMainWindow::TMainWindow(TComponent* owner) : TForm(owner)
     FitToLevel();
 }
 
-TMainWindow::~TMainWindow() = default;
+// The window goes first, while the game and its description still stand:
+// a host's window may read them as it goes (an assistive tool's bridge lets
+// go of the description then).
+TMainWindow::~TMainWindow()
+{
+    AttachHandle(nullptr);
+}
 
 void TMainWindow::BuildMenu()
 {

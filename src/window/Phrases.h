@@ -32,5 +32,7 @@ inline constexpr std::string_view Lost = "Trafiona mina. Przegrana.";
 // What a player can do to a cell, as an assistive tool offers it.
 inline constexpr std::string_view OpenAction = "odkryj";
 inline constexpr std::string_view MarkAction = "oznacz";
+// What a link does, where a platform names its action.
+inline constexpr std::string_view FollowLinkAction = "otwórz";
 
 }  // namespace Phrases

@@ -2,6 +2,7 @@
 // the system's accessibility interfaces, which screen readers use to read
 // the texts of a dialog.
 
+#include "AccessibleReading.h"
 #include "FormWindow.h"
 #include "WideText.h"
 #include "platform/Label.h"
@@ -14,13 +15,6 @@
 #include <vector>
 
 namespace {
-
-struct ComApartment {
-    ComApartment() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
-    ~ComApartment() { CoUninitialize(); }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-};
 
 template <class Interface>
 void release(Interface*& object)
