@@ -3,8 +3,6 @@
 #include "SheetReader.h"
 #include "board/BoardText.h"
 #include "resources/Sprites.h"
-#include "platform/Form.h"
-#include "window/BoardView.h"
 
 #include <algorithm>
 
@@ -55,47 +53,6 @@ std::optional<TFace> Face(const TBitmap& picture, int top, int clientWidth)
     return std::nullopt;
 }
 
-namespace {
-
-// A cell under the keys' cursor, as the board draws it, with the character
-// that the cell reads as without it.
-struct CursorTile {
-    TBitmap picture;
-    char shown;
-};
-
-std::vector<CursorTile> CursorTiles()
-{
-    TForm form(nullptr);
-    // As the main window makes its board.
-    TBoardView board(&form, &form, 0, 0, TileSheet(), clSilver);
-    board.Deal(LevelOf(TLevelId::Beginner));
-    board.ShowCursor({0, 0});
-    std::vector<CursorTile> tiles;
-    const auto add = [&](TCellLook look, int count) {
-        board.ShowCell(0, 0, look, count);
-        tiles.push_back({board.Picture().Copy(TRect{0, 0, CellSize, CellSize}), BoardText::LookChar(look, count)});
-    };
-    for (int look = 0; look < static_cast<int>(std::size(BoardText::LookKey)) - 1; ++look)
-        add(static_cast<TCellLook>(look), 0);
-    for (int count = 1; count <= 8; ++count)
-        add(TCellLook::Opened, count);
-    return tiles;
-}
-
-// What a cell under the cursor shows, or '!' if it is no cell under it.
-char ShownUnderCursor(const TBitmap& picture, int x, int y)
-{
-    static const std::vector<CursorTile> tiles = CursorTiles();
-    const TBitmap shown = picture.Copy(TRect{x, y, CellSize, CellSize});
-    for (const CursorTile& tile : tiles)
-        if (shown == tile.picture)
-            return tile.shown;
-    return '!';
-}
-
-}  // namespace
-
 std::vector<std::string> Board(const TBitmap& picture, int top, int cols, int rows)
 {
     static const TBitmap tiles = TileSheet();
@@ -107,9 +64,7 @@ std::vector<std::string> Board(const TBitmap& picture, int top, int cols, int ro
             const int y = top + PanelHeight + row * CellSize;
             const int k = SheetReader::CellShown(picture, TRect{x, y, CellSize, CellSize}, tiles);
             const int n = k < 0 ? SheetReader::CountShown(picture, x, y) : 0;
-            line += k >= 0  ? BoardText::LookChar(static_cast<TCellLook>(k))
-                    : n > 0 ? static_cast<char>('0' + n)
-                            : ShownUnderCursor(picture, x, y);
+            line += k >= 0 ? BoardText::LookChar(static_cast<TCellLook>(k)) : n > 0 ? static_cast<char>('0' + n) : '!';
         }
         shown.push_back(line);
     }

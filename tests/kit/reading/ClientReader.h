@@ -26,8 +26,7 @@ std::string Clock(const TBitmap& picture, int top, int clientWidth);
 std::optional<TFace> Face(const TBitmap& picture, int top, int clientWidth);
 // The board, one string per row: '#' covered, '.' opened, '1'..'8' opened
 // with that count, '*' mine, 'X' exploded mine, 'W' wrong flag, 'F' flag,
-// '?' question mark, '!' anything else. A cell under the keys' cursor reads
-// as what it shows.
+// '?' question mark, '!' anything else.
 std::vector<std::string> Board(const TBitmap& picture, int top, int cols, int rows);
 
 }  // namespace ClientReader
