@@ -276,13 +276,22 @@ TEST(Packaging, MakesADebianPackageThatLintianAcceptsAndThatNeedsTheQtRuntime)
 
     // Debian's own checker: no error, no warning, nor any of its milder
     // notes, which it shows only when asked (-I).
-    const Ran lintian = run({"lintian", "--display-info", "--pedantic", "--fail-on", "error,warning,info,pedantic",
-                             debs[0]});
+    std::vector<std::string> lintianCommand{"lintian", "--display-info", "--pedantic", "--fail-on",
+                                            "error,warning,info,pedantic"};
+    // The sanitizer build ships nothing and is built without the release's
+    // hardening, which its sanitizers stand in for: lintian's notes of that
+    // are all it may add.
+    if (!DRELOT_HARDENED)
+        lintianCommand.insert(lintianCommand.end(),
+                              {"--suppress-tags", "hardening-no-bindnow,hardening-no-fortify-functions"});
+    lintianCommand.push_back(debs[0]);
+    const Ran lintian = run(lintianCommand);
     EXPECT_EQ(lintian.exitCode, 0) << lintian.output;
     for (const char* level : {"\nE: ", "\nW: ", "\nI: ", "\nP: "})
         EXPECT_EQ(("\n" + lintian.output).find(level), std::string::npos) << lintian.output;
 
-    expectHardened(usr / "games/dreloT");
+    if (DRELOT_HARDENED)
+        expectHardened(usr / "games/dreloT");
 
     const Ran fields = run({"dpkg-deb", "-f", debs[0], "Package", "Version", "Depends", "Suggests"});
     ASSERT_EQ(fields.exitCode, 0) << fields.output;
