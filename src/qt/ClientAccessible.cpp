@@ -187,6 +187,15 @@ QAccessibleInterface* ClientAccessible::childAt(int x, int y) const
     return QAccessibleWidget::childAt(x, y);
 }
 
+// On the main window the keys are on the cursor's cell while the view has
+// them.
+QAccessibleInterface* ClientAccessible::focusChild() const
+{
+    if (game && widget()->hasFocus())
+        return board->cell(game->Description().Cursor());
+    return QAccessibleWidget::focusChild();
+}
+
 // Nothing is worded for a tool that is not there.
 void ClientAccessible::accessibilityActiveChanged(bool active)
 {

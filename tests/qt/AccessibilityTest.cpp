@@ -271,6 +271,21 @@ TEST_F(AccessibilityTest, OneKeyIsAnnouncedOnceWithWhatItChanged)
     }
 }
 
+// When the view takes the keys back, from the about box or another window,
+// the tool hears that the cursor's cell has them.
+TEST_F(AccessibilityTest, TheViewTakingTheKeysBackFocusesTheCursorsCell)
+{
+    toolThere(true);
+    QTest::keyClick(window().windowHandle(), Qt::Key_Right);
+    view().clearFocus();
+    eventHandled();
+    heard.clear();
+    view().setFocus();
+    eventHandled();
+    EXPECT_EQ(heard, (std::vector<Heard>{{QAccessible::Focus, QAccessible::Cell, cellName(1, 0)}}));
+    EXPECT_EQ(client->focusChild(), cell(1, 0));
+}
+
 // The clock's ticks are read when asked for, never announced.
 TEST_F(AccessibilityTest, TheClocksTicksAreNotAnnounced)
 {
