@@ -4,6 +4,7 @@
 #include "platform/Button.h"
 #include "platform/Form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -128,4 +129,25 @@ void ClientView::updateCursor(const QMouseEvent& event)
     const Qt::CursorShape wanted = Input::cursorAt(form, *this, event);
     if (cursor().shape() != wanted)
         setCursor(wanted);
+}
+
+// Qt tells an assistive tool that the view has the focus once this has
+// run; what inside the view holds it, on the main window the keys' cursor's
+// cell, is told after that, so that the tool reads the cell.
+void ClientView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (!QAccessible::isActive())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QAccessibleInterface* self = QAccessible::queryAccessibleInterface(this);
+            QAccessibleInterface* inside = self && hasFocus() ? self->focusChild() : nullptr;
+            if (!inside || inside == self)
+                return;
+            QAccessibleEvent focused(inside, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        },
+        Qt::QueuedConnection);
 }

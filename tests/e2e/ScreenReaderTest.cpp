@@ -193,6 +193,8 @@ TEST(ScreenReader, PlaysAWholeGameThroughAtSpiAlone)
                                       "label: " + description.StatusText(TStatusPart::Face),
                                       "label: " + description.StatusText(TStatusPart::Clock),
                                       "table: Plansza",
+                                      // What was last announced, if anything.
+                                      "notification: " + client.find("notification").name(),
                                   }));
 
     // A cell opened by its action.
@@ -228,6 +230,13 @@ TEST(ScreenReader, PlaysAWholeGameThroughAtSpiAlone)
     EXPECT_TRUE(showsCore(x, main, window));
     EXPECT_EQ(client.find("label", "Miny: 10").name(), description.StatusText(TStatusPart::Counter));
     EXPECT_EQ(cellNames(board), cellNames(description));
+    // The key's announcement: the new game, where the keys' cursor stands
+    // in it, and the face that the loss had saddened smiling again.
+    const Accessible announcement = client.find("notification");
+    const std::string dealt = description.DealtText() + ". " + description.CellName(description.Cursor()) + ". " +
+                              description.StatusText(TStatusPart::Face) + ".";
+    EXPECT_TRUE(waitUntil([&] { return announcement.name() == dealt; }))
+        << "announced \"" << announcement.name() << "\", not \"" << dealt << "\"";
 
     // The about box: its texts and its link, which a press opens, and OK.
     game.menu(XK_o, XK_i);

@@ -49,6 +49,28 @@ bool wasHeard(const Heard& event)
     return std::find(heard.begin(), heard.end(), event) != heard.end();
 }
 
+// What the game announced, in order: a notification shown, or on Qt 6.8
+// the words that it tells.
+std::vector<std::string> announced()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QAccessible::Event spoken = QAccessible::Announcement;
+#else
+    const QAccessible::Event spoken = QAccessible::ObjectShow;
+#endif
+    std::vector<std::string> said;
+    for (const Heard& h : heard)
+        if (h.type == spoken && h.role == QAccessible::Notification)
+            said.push_back(h.name);
+    return said;
+}
+
+// What follows the input event: the announcement waits for it to end.
+void eventHandled()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
 std::string nameOf(const QAccessibleInterface* part)
 {
     return part ? part->text(QAccessible::Name).toStdString() : "(none)";
@@ -96,7 +118,7 @@ protected:
 TEST_F(AccessibilityTest, TheClientIsTheStatusPanelsPartsAndTheBoardAsATableOfNamedCells)
 {
     EXPECT_EQ(client->role(), QAccessible::Client);
-    ASSERT_EQ(client->childCount(), 4);
+    ASSERT_EQ(client->childCount(), 5);
     const TStatusPart status[] = {TStatusPart::Counter, TStatusPart::Face, TStatusPart::Clock};
     for (int i = 0; i < 3; ++i) {
         QAccessibleInterface* part = client->child(i);
@@ -131,6 +153,13 @@ TEST_F(AccessibilityTest, TheClientIsTheStatusPanelsPartsAndTheBoardAsATableOfNa
     EXPECT_EQ(table->childAt(shown.center().x(), shown.center().y()), c);
     ASSERT_NE(c->actionInterface(), nullptr);
     EXPECT_EQ(c->actionInterface()->actionNames(), QStringList({"odkryj", "oznacz"}));
+
+    // Last, the announcement, hidden until the game has something to say.
+    QAccessibleInterface* announcement = client->child(4);
+    EXPECT_EQ(announcement->role(), QAccessible::Notification);
+    EXPECT_EQ(announcement->parent(), client);
+    EXPECT_EQ(nameOf(announcement), "");
+    EXPECT_TRUE(announcement->state().invisible);
 }
 
 // A cell's actions are a click of the left button and of the right.
@@ -155,6 +184,7 @@ TEST_F(AccessibilityTest, AToolHearsWhatChanges)
     EXPECT_TRUE(wasHeard({QAccessible::NameChanged, QAccessible::Cell, cellName(2, 3)}));
     EXPECT_TRUE(wasHeard({QAccessible::NameChanged, QAccessible::StaticText, statusName(TStatusPart::Counter)}));
 
+    eventHandled();
     heard.clear();
     QTest::keyClick(window().windowHandle(), Qt::Key_Right);
     EXPECT_EQ(heard, (std::vector<Heard>{{QAccessible::Focus, QAccessible::Cell, cellName(3, 3)}}));
@@ -189,6 +219,83 @@ TEST_F(AccessibilityTest, TheDescriptionIsHeardOnlyWhileAToolIsThere)
     toolThere(false);
     EXPECT_EQ(mainWindow->Description().Listener(), nullptr) << "heard after the tool went";
     cell(2, 3)->actionInterface()->doAction("oznacz");
+    QTest::keyClick(window().windowHandle(), Qt::Key_Right);
+    QTest::keyClick(window().windowHandle(), Qt::Key_Return);
+    eventHandled();
     EXPECT_EQ(grid(2, 3).mark, TMark::Flag);
+    EXPECT_TRUE(grid(3, 3).opened);
     EXPECT_EQ(heard, std::vector<Heard>{});
+}
+
+// One key is announced once, when it has been handled, with what it
+// changed that the player needs to hear: the cursor's cell, the counter,
+// the loss and the face that goes with it, or a new game and where the
+// cursor stands in it. A move is told by the focus alone.
+TEST_F(AccessibilityTest, OneKeyIsAnnouncedOnceWithWhatItChanged)
+{
+    toolThere(true);
+    struct Case {
+        const char* what;
+        std::vector<Qt::Key> before;
+        Qt::Key key;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"open", {}, Qt::Key_Return, {"puste."}},
+        {"mark", {}, Qt::Key_M, {"flaga. Miny: 9."}},
+        {"a mine", {Qt::Key_End}, Qt::Key_Return, {"wybuchła mina. Trafiona mina. Przegrana. Buźka: smutek."}},
+        {"F2 after a loss",
+         {Qt::Key_End, Qt::Key_Return},
+         Qt::Key_F2,
+         {"Nowa gra, 10 na 10, miny: 10. zakryte, wiersz 1, kolumna 10. Buźka: "
+          "uśmiech."}},
+        {"a move", {}, Qt::Key_Right, {}},
+    };
+    TGrid layout(10, 10);
+    layout[0][9].mine = 1;
+    layout[9][9].mine = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(mainWindow->PlayLayout(layout));
+        QTest::keyClick(window().windowHandle(), Qt::Key_Home, Qt::ControlModifier);
+        for (const Qt::Key key : c.before)
+            QTest::keyClick(window().windowHandle(), key);
+        eventHandled();
+        heard.clear();
+        QTest::keyClick(window().windowHandle(), c.key);
+        eventHandled();
+        EXPECT_EQ(announced(), c.said);
+        if (!c.said.empty()) {
+            EXPECT_EQ(nameOf(client->child(4)), c.said.back());
+        }
+    }
+}
+
+// When the view takes the keys back, from the about box or another window,
+// the tool hears that the cursor's cell has them.
+TEST_F(AccessibilityTest, TheViewTakingTheKeysBackFocusesTheCursorsCell)
+{
+    toolThere(true);
+    QTest::keyClick(window().windowHandle(), Qt::Key_Right);
+    view().clearFocus();
+    eventHandled();
+    heard.clear();
+    view().setFocus();
+    eventHandled();
+    EXPECT_EQ(heard, (std::vector<Heard>{{QAccessible::Focus, QAccessible::Cell, cellName(1, 0)}}));
+    EXPECT_EQ(client->focusChild(), cell(1, 0));
+}
+
+// The clock's ticks are read when asked for, never announced.
+TEST_F(AccessibilityTest, TheClocksTicksAreNotAnnounced)
+{
+    toolThere(true);
+    QTest::keyClick(window().windowHandle(), Qt::Key_Return);
+    eventHandled();
+    heard.clear();
+    mainWindow->Clock().Tick();
+    eventHandled();
+    EXPECT_TRUE(wasHeard({QAccessible::NameChanged, QAccessible::StaticText, statusName(TStatusPart::Clock)}))
+        << "the clock did not tick";
+    EXPECT_EQ(announced(), std::vector<std::string>{});
 }
