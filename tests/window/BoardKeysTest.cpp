@@ -120,6 +120,27 @@ TEST_F(BoardKeysTest, TheCursorShowsOnlyOnceTheKeysMoveIt)
     EXPECT_EQ(Shown()[0], "!#########");
 }
 
+// The cursor is a band two pixels wide around its cell, black and white by
+// turns, over the cell's own tile, whose inside stays as the sheet has it.
+TEST_F(BoardKeysTest, TheCursorIsABlackAndWhiteBandOverTheTile)
+{
+    SetMines(TLevelId::Beginner, {{9, 9}});
+    Press(TKey::Right);
+    Press(TKey::Down);
+    const TBitmap shown = CellPixels({1, 1});
+    const TBitmap& tiles = Board().Tiles();
+    const int covered = static_cast<int>(TCellLook::Covered) * CellSize;
+    for (int y = 0; y < CellSize; ++y)
+        for (int x = 0; x < CellSize; ++x) {
+            SCOPED_TRACE(::testing::Message() << "pixel " << x << "," << y);
+            const bool band = x < 2 || y < 2 || x >= CellSize - 2 || y >= CellSize - 2;
+            if (band)
+                EXPECT_EQ(shown.Pixel(x, y), (x + y) % 2 ? clWhite : clBlack);
+            else
+                EXPECT_EQ(shown.Pixel(x, y), tiles.Pixel(covered + x, y));
+        }
+}
+
 // Under the cursor a cell still changes, and shows its new look once the
 // cursor leaves; a press of the mouse takes the cursor away.
 TEST_F(BoardKeysTest, TheCursorFollowsItsCellsChangesAndAPressHidesIt)
