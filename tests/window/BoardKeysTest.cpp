@@ -164,6 +164,18 @@ TEST_F(BoardKeysTest, TheCursorFollowsItsCellsChangesAndAPressHidesIt)
     EXPECT_EQ(Shown()[6][5], '!');
 }
 
+// In a lost game a press changes nothing else, and still takes the cursor off the screen.
+TEST_F(BoardKeysTest, APressThatChangesNothingStillTakesTheCursorAway)
+{
+    SetMines(TLevelId::Beginner, {{0, 0}});
+    Press(TKey::Enter);
+    ASSERT_EQ(Game().State(), TGameState::Lost);
+    Press(TKey::Right);
+    ASSERT_EQ(Shown()[0][1], '!');
+    PressAt(TMouseButton::mbLeft, 5, 5);
+    EXPECT_EQ(Shown()[0][1], '#');
+}
+
 // A new game covers the board, cursor and all, and keeps the cursor's
 // place, pulled in to a smaller level, for the next key.
 TEST_F(BoardKeysTest, ANewGameHidesTheCursorAndKeepsItsPlace)
