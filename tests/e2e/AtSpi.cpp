@@ -114,7 +114,10 @@ std::vector<Accessible> Accessible::Applications()
 
 std::string Accessible::role() const
 {
-    return read(atspi_accessible_get_role_name);
+    // AT-SPI 2.46 (Debian 12) names a button "push button", later ones
+    // "button": the tests read one name on both.
+    const std::string name = read(atspi_accessible_get_role_name);
+    return name == "button" ? "push button" : name;
 }
 
 std::string Accessible::name() const

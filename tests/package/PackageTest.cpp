@@ -193,6 +193,11 @@ void expectHardened(const fs::path& program)
                 without.push_back(command);
         EXPECT_EQ(without.size(), 0u) << "of " << compiles.size() << " compiles, one: " << (without.empty() ? "" : without.front());
     }
+    // Debian 13's checker also reports arm64's branch protection on every
+    // machine; on x86-64 the control-flow integrity above stands for it.
+#if defined(__x86_64__)
+    said.erase("Branch Protection");
+#endif
     EXPECT_EQ(said.size(), std::size(Hardenings)) << check.output;
 }
 
