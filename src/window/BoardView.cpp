@@ -76,10 +76,13 @@ void TBoardView::DrawCursor()
 {
     const int left = cursor->col * CellSize;
     const int top = cursor->row * CellSize;
-    underCursor = Picture().Copy(TRect{left, top, CellSize, CellSize});
+    underCursor.SetSize(CellSize, CellSize);
+    underCursor.CopyRect(0, 0, Picture(), TRect{left, top, CellSize, CellSize});
     // Two rings around the cell, black and white by turns, so that they show
     // on every tile and leave the count inside them whole.
-    const auto dot = [&](int x, int y) { Picture().SetPixel(left + x, top + y, (x + y) % 2 ? clWhite : clBlack); };
+    const auto dot = [&](int x, int y) {
+        Picture().FillRect(TRect{left + x, top + y, 1, 1}, (x + y) % 2 ? clWhite : clBlack);
+    };
     for (int ring = 0; ring < 2; ++ring) {
         const int last = CellSize - 1 - ring;
         for (int i = ring; i <= last; ++i) {
