@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextConversion.h"
+
 #include <windows.h>
 
 #include <oleacc.h>
@@ -62,5 +64,3 @@ struct Child {
 };
 std::vector<Child> childrenOf(IAccessible* object);
 
-std::string utf8Of(const std::wstring& wide);
-std::wstring wideOf(const std::string& utf8);

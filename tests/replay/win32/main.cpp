@@ -7,6 +7,7 @@
 // "state": the level the native menu checks and the windows shown, as the
 // core's frames name them.
 
+#include "TextConversion.h"
 #include "Win32Host.h"
 #include "platform/Application.h"
 #include "replay/ReplayControl.h"
@@ -21,17 +22,6 @@ constexpr wchar_t FormClass[] = L"DreloT.Form";
 constexpr wchar_t DialogClass[] = L"#32770";
 constexpr UINT WordMessage = WM_APP + 1;
 
-std::string narrowText(const std::wstring& wide)
-{
-    if (wide.empty())
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size, nullptr, nullptr);
-    return text;
-}
-
 // An item's caption without its access key's mark and its shortcut's text.
 std::string captionOf(HMENU menu, UINT place)
 {
@@ -41,7 +31,7 @@ std::string captionOf(HMENU menu, UINT place)
     for (const wchar_t* c = buffer; *c && *c != L'\t'; ++c)
         if (*c != L'&')
             caption += *c;
-    return narrowText(caption);
+    return utf8Of(caption);
 }
 
 void addChecked(HMENU menu, std::string& captions)
