@@ -3,6 +3,7 @@
 // shows after the same step.
 
 #include "AtSpi.h"
+#include "process/ProgramWords.h"
 #include "game/HeadlessGame.h"
 #include "platform/Label.h"
 #include "platform/Random.h"
@@ -14,58 +15,11 @@
 
 #include <iostream>
 #include <optional>
-#include <poll.h>
-#include <unistd.h>
 
 namespace {
 
-// The replay entry point's words: a line to it, a line back.
-class Words : Unique {
-public:
-    Words()
-    {
-        if (pipe(toProgram) != 0 || pipe(fromProgram) != 0)
-            throw std::runtime_error("pipe failed");
-    }
-    ~Words()
-    {
-        for (int fd : {toProgram[0], toProgram[1], fromProgram[0], fromProgram[1]})
-            if (fd >= 0)
-                close(fd);
-    }
-    StandIn program() const { return {DRELOT_REPLAY_PROGRAM, toProgram[0], fromProgram[1]}; }
-    // Once the program has its ends.
-    void started()
-    {
-        close(std::exchange(toProgram[0], -1));
-        close(std::exchange(fromProgram[1], -1));
-    }
-    // The answer line, or nothing if none came within ten seconds.
-    std::optional<std::string> ask(const std::string& word)
-    {
-        const std::string line = word + "\n";
-        if (write(toProgram[1], line.data(), line.size()) != static_cast<ssize_t>(line.size()))
-            return std::nullopt;
-        for (;;) {
-            if (const auto end = pending.find('\n'); end != std::string::npos) {
-                std::string answer = pending.substr(0, end);
-                pending.erase(0, end + 1);
-                return answer;
-            }
-            pollfd ready{fromProgram[0], POLLIN, 0};
-            char buffer[512];
-            const ssize_t n = poll(&ready, 1, 10000) == 1 ? read(fromProgram[0], buffer, sizeof buffer) : 0;
-            if (n <= 0)
-                return std::nullopt;
-            pending.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-
-private:
-    int toProgram[2] = {-1, -1};
-    int fromProgram[2] = {-1, -1};
-    std::string pending;
-};
+// As long as the program takes to answer on a busy machine.
+constexpr std::chrono::seconds AnswerTime{10};
 
 // Whether a window's client area on the screen shows the core's picture of
 // the form, but where the host draws its own (the native OK button): the
@@ -157,8 +111,9 @@ TEST(ScreenReader, PlaysAWholeGameThroughAtSpiAlone)
 {
     XServer x;
     AccessibilityBus buses(x.displayName());
-    Words words;
-    GameOnScreen game(x, buses.environment(), {}, words.program());
+    ProgramWords words;
+    GameOnScreen game(x, buses.environment(), {},
+                      StandIn{DRELOT_REPLAY_PROGRAM, words.programInput(), words.programOutput()});
     words.started();
     const XServer::TopLevel placed = game.mainWindow();
     // Out from under the about box, which stands in the middle.
@@ -168,7 +123,7 @@ TEST(ScreenReader, PlaysAWholeGameThroughAtSpiAlone)
     THeadlessGame core;
     TMainWindow& window = core.Window();
     const TGameDescription& description = window.Description();
-    ASSERT_EQ(words.ask("seed 7"), "ok");
+    ASSERT_EQ(words.ask("seed 7", AnswerTime), "ok");
     Rng::SetSeed(7);
     window.ChooseNewGame();
     EXPECT_TRUE(showsCore(x, main, window));
@@ -259,7 +214,7 @@ TEST(ScreenReader, PlaysAWholeGameThroughAtSpiAlone)
     const Accessible link = dialog.find("link");
     EXPECT_EQ(link.actions(), std::vector<std::string>{"Press"});
     ASSERT_TRUE(link.act("Press"));
-    EXPECT_EQ(words.ask("opened"), std::string(VersionInfo::MakerAddress));
+    EXPECT_EQ(words.ask("opened", AnswerTime), std::string(VersionInfo::MakerAddress));
     EXPECT_TRUE(game.aboutBoxOpen());
     EXPECT_TRUE(showsCore(x, box, coreBox, coreBox.OKButton().ClientRectOnForm()));
     ASSERT_TRUE(dialog.find("push button", "OK").act("Press"));

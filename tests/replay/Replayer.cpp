@@ -5,6 +5,7 @@
 #include "play/KeyboardMenu.h"
 #include "play/PlayRunner.h"
 #include "play/PlayText.h"
+#include "process/ProgramWords.h"
 #include "reading/ScaledPicture.h"
 #include "screen/GameOnScreen.h"
 #ifdef DRELOT_UNDER_WINE
@@ -57,63 +58,6 @@ int WholeScale(int dpi)
 {
     return std::max(1, (dpi * 2 + 96) / 192);
 }
-
-// The program's standard input and output: a word a line, an answer a line.
-class TWords {
-public:
-    TWords()
-    {
-        if (pipe(in) != 0 || pipe(out) != 0)
-            throw TFailure("pipe failed");
-    }
-    ~TWords()
-    {
-        for (int fd : {in[0], in[1], out[0], out[1]})
-            if (fd >= 0)
-                close(fd);
-    }
-    TWords(const TWords&) = delete;
-    TWords& operator=(const TWords&) = delete;
-
-    int ProgramInput() const { return in[0]; }
-    int ProgramOutput() const { return out[1]; }
-    // Once the program has them.
-    void Started()
-    {
-        close(std::exchange(in[0], -1));
-        close(std::exchange(out[1], -1));
-    }
-
-    // The answer, or nothing if none came in time.
-    std::optional<std::string> Ask(const std::string& word)
-    {
-        const std::string line = word + "\n";
-        if (write(in[1], line.data(), line.size()) != static_cast<ssize_t>(line.size()))
-            return std::nullopt;
-        const auto deadline = Clock::now() + AnswerDeadline;
-        for (;;) {
-            if (const auto end = pending.find('\n'); end != std::string::npos) {
-                std::string answer = pending.substr(0, end);
-                pending.erase(0, end + 1);
-                return answer;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            pollfd wait{out[0], POLLIN, 0};
-            if (left.count() <= 0 || poll(&wait, 1, static_cast<int>(left.count())) != 1)
-                return std::nullopt;
-            char buffer[4096];
-            const ssize_t n = read(out[0], buffer, sizeof buffer);
-            if (n <= 0)
-                return std::nullopt;
-            pending.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-
-private:
-    int in[2] = {-1, -1};
-    int out[2] = {-1, -1};
-    std::string pending;
-};
 
 unsigned XButton(TPlayButton button)
 {
@@ -169,8 +113,8 @@ public:
 #endif
         game = std::make_unique<GameOnScreen>(
             x, Environment{}, std::string{},
-            StandIn{DRELOT_REPLAY_PROGRAM, words.ProgramInput(), words.ProgramOutput()});
-        words.Started();
+            StandIn{DRELOT_REPLAY_PROGRAM, words.programInput(), words.programOutput()});
+        words.started();
     }
 
     void Run()
@@ -193,7 +137,7 @@ private:
     // The control word's answer must be this.
     void Say(const std::string& word, const std::string& expected)
     {
-        const std::optional<std::string> answer = words.Ask(word);
+        const std::optional<std::string> answer = words.ask(word, AnswerDeadline);
         if (answer != expected)
             throw TFailure("the program answered '" + word + "' with " +
                            (answer ? "'" + *answer + "'" : std::string("nothing")));
@@ -504,7 +448,7 @@ private:
         unevenAt.clear();
         if (!game->process().running())
             return seen;  // no window, nothing checked
-        const std::optional<std::string> state = words.Ask("state");
+        const std::optional<std::string> state = words.ask("state", AnswerDeadline);
         const std::string levelWord = "level ";
         const std::string windowsWord = "; windows ";
         const std::size_t split = state ? state->find(windowsWord) : std::string::npos;
@@ -562,7 +506,7 @@ private:
         const bool open = Popup().has_value();
         if (open != (expected.menu.find('/') != std::string::npos))
             seen.menu = open ? "(a menu open)" : "(no menu open)";
-        if (const std::optional<std::string> addresses = words.Ask("opened")) {
+        if (const std::optional<std::string> addresses = words.ask("opened", AnswerDeadline)) {
             std::istringstream list(*addresses);
             for (std::string address; list >> address;)
                 opened.push_back(address);
@@ -624,7 +568,7 @@ private:
 #ifdef DRELOT_UNDER_WINE
     std::unique_ptr<WineDesktopDpi> dpi;
 #endif
-    TWords words;
+    ProgramWords words;
     std::unique_ptr<GameOnScreen> game;
     std::vector<std::string> opened;  // what the step has opened so far
     std::string unevenAt;             // the window and game pixel of the first uneven block
