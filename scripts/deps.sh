@@ -58,21 +58,23 @@ drelot_check_cmake() {
 }
 
 # The browser build and its tests: emscripten (with Node), libpng for the
-# tool that writes the site's icons on the build machine, GoogleTest's
+# tool that writes the site's icons on the build machine, Terser for the
+# site's scripts (tools/minify-js.mjs), GoogleTest's
 # sources for the core's tests, and the end-to-end suite's three engines:
 # Chromium, Firefox ESR, and WebKitGTK's MiniBrowser under its WebDriver on
 # an X server of its own, where xdotool gives the buttons the driver cannot
 # release (npm comes with some builds of Node;
 # scripts/parts/web.sh adds Debian's if not).
-drelot_web_packages=(emscripten libpng-dev googletest nodejs chromium firefox-esr webkit2gtk-driver xvfb xdotool)
+drelot_web_packages=(emscripten libpng-dev node-terser googletest nodejs chromium firefox-esr webkit2gtk-driver xvfb xdotool)
 
 # A release: Debian's packaging tools and lintian for the package, and git,
 # which exports the commit to build (all that `scripts/release --only linux`
-# needs); then mingw-w64 and NSIS for Windows, emscripten and libpng (the
-# site's icons) for the browser, and Info-ZIP's zip for the archives.
+# needs); then mingw-w64 and NSIS for Windows, emscripten, libpng (the
+# site's icons) and Terser (its scripts) for the browser, and Info-ZIP's zip
+# for the archives.
 drelot_release_linux_packages=(dpkg-dev lintian file git)
 drelot_release_packages=("${drelot_release_linux_packages[@]}" g++-mingw-w64-x86-64-posix
-    binutils-mingw-w64-x86-64 nsis emscripten libpng-dev nodejs zip)
+    binutils-mingw-w64-x86-64 nsis emscripten libpng-dev node-terser nodejs zip)
 
 drelot_installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'

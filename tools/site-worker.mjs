@@ -3,13 +3,15 @@
 // the SHA-256 of the files' SHA-256s, in the order of the list, which the
 // worker checks again on what the host gives it. Any changed file changes
 // the name, and so the worker, which is how browsers learn of a release.
-// Run by the build with Node, after every other file of the site:
+// The worker ships minified, as the program does. Run by the build with
+// Node, after every other file of the site:
 //   node tools/site-worker.mjs TEMPLATE SITE_FOLDER FILE...
 // where the page is named ./ (its file is index.html).
 import { createHash } from 'node:crypto';
 import { readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { minified } from './minify-js.mjs';
 
 export async function writeWorker(template, folder, files) {
   const sums = [];
@@ -19,7 +21,7 @@ export async function writeWorker(template, folder, files) {
   const code = (await readFile(template, 'utf8'))
     .replace("'@RELEASE@'", `'${release}'`)
     .replace("['@FILES@']", JSON.stringify(files).replace(/"/g, "'"));
-  await writeFile(join(folder, 'worker.js'), code);
+  await writeFile(join(folder, 'worker.js'), await minified(code));
   return release;
 }
 

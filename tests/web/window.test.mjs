@@ -239,7 +239,7 @@ test('the page keeps nothing after a game but its own files, in its worker\'s on
   }));
   assert.deepEqual(kept, { cookie: '', local: 0, session: 0, databases: [] });
   // The cache's name is the copy's address and the release that worker.js was written with.
-  const release = /var release = '(\w+)'/.exec(await readFile(join(build, 'site/worker.js'), 'utf8'))[1];
+  const release = /\brelease\s*=\s*["'](\w+)["']/.exec(await readFile(join(build, 'site/worker.js'), 'utf8'))[1];
   const own = worker ? { worker: '/worker.js', caches: { [`DreloT ${env.site.url} ${release}`]: [...siteFiles, ...appFiles].sort() } }
     : { worker: null, caches: {} };
   assert.deepEqual({ worker, caches: await game.cached() }, own);
