@@ -59,12 +59,13 @@ if grep -l -E 'localStorage|sessionStorage|indexedDB|document\.cookie|cookieStor
     echo "FAIL: the site's code reaches for storage on the visitor's machine (files above)" >&2
     exit 1
 fi
-# Cache Storage only in the worker, under its one name.
+# Cache Storage only in the worker, under its one name (the worker ships
+# minified: its calls have no spaces).
 if grep -l -E '\bcaches\b|CacheStorage' "$code"/*.js "$page" | grep -v -x "$code/worker.js"; then
     echo "FAIL: code other than worker.js reaches for Cache Storage (files above)" >&2
     exit 1
 fi
-opened=$(grep -o -E 'caches\.(open|match)\([^)]*\)' "$code/worker.js" | sed -E 's/^caches\.(open\(name|match\([^,]*, \{ cacheName: name \})\)$/own/' | sort -u)
+opened=$(grep -o -E 'caches\.(open|match)\([^)]*\)' "$code/worker.js" | sed -E 's/^caches\.(open\(name|match\([^,]*, ?\{ ?cacheName: ?name ?\})\)$/own/' | sort -u)
 [ "$opened" = own ] ||
     { echo "FAIL: worker.js opens a cache other than its own: $opened" >&2; exit 1; }
 # One worker: the program registers worker.js, and no other code touches workers.
