@@ -36,7 +36,7 @@ inline constexpr std::array<TVersionString, 10> Strings{{
     {"LegalCopyright", ""},
     {"LegalTrademarks", ""},
     {"OriginalFilename", ""},
-    {"ProductName", "DreloO"},
+    {"ProductName", "DreloO"},  // the old game's own product name, as its about box shows it
     {"ProductVersion", "1.0.0.0"},
     {"Comments", ""},
 }};

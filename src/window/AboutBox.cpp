@@ -35,6 +35,7 @@ TAboutBox::TAboutBox(TComponent* owner) : TForm(owner)
     icon->Picture() = ProgramIcon();
     icon->SetParent(infoPanel);
 
+    // "DreloO", not "DreloT", is the name the old game's box showed: keep it.
     productName = NewLabel(54, 14, 36, 13, "DreloO");
     version = NewLabel(54, 28, 48, 13, "wersja 1.0");
     makerLink = NewLabel(8, 58, 154, 13, CopyrightText());

@@ -26,6 +26,7 @@ struct TLevelItem {
     const char* caption;
 };
 constexpr std::array<TLevelItem, Levels.size()> LevelItems{{
+    // "Początkujacy", without its "ą", is the old game's own spelling: keep it.
     {TLevelId::Beginner, "Początkujacy"},
     {TLevelId::Intermediate, "Średniozaawansowany"},
     {TLevelId::Expert, "Ekspert"},
@@ -79,6 +80,7 @@ void TMainWindow::BuildMenu()
     NewMenuItem(*gameMenu, "-", 1, nullptr);
     quitItem = NewMenuItem(*gameMenu, "Koniec", 1, [this](TObject*) { Close(); });
     TMenuItem* aboutMenu = NewMenuItem(menuBar->Items(), "O programie", 0, nullptr);
+    // "Inormacje", without its "f", is the old game's own spelling: keep it.
     aboutItem = NewMenuItem(*aboutMenu, "Inormacje", 0, [this](TObject*) { AboutClick(); });
     menuBar->AssignAccessKeys();
 }
