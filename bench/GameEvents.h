@@ -39,8 +39,8 @@ inline TLevelId OtherLevel(TLevelId level)
     return level == TLevelId::Beginner ? TLevelId::Expert : TLevelId::Beginner;
 }
 
-inline int CellX(int col) { return col * CellSize + 5; }
-inline int CellY(int row) { return PanelHeight + row * CellSize + 5; }
+inline int CellX(int col) { return Window().CellPlace({col, 0}).left + CellSize / 2; }
+inline int CellY(int row) { return Window().CellPlace({0, row}).top + CellSize / 2; }
 
 // The largest flood a real layout allows: every mine packed into the last
 // rows, the press in the far corner, so that all the rest opens at once.

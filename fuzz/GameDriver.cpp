@@ -19,6 +19,13 @@ constexpr std::array<TAction, 16> ActionOfOp{{
     TAction::NewGame, TAction::Level, TAction::About, TAction::Quit,
 }};
 
+// The point `offset` pixels right of and below a place's corner.
+void Within(const TRect& place, int offset, int& x, int& y)
+{
+    x = place.left + offset;
+    y = place.top + offset;
+}
+
 std::uint8_t OpOf(TAction action)
 {
     const auto it = std::find(ActionOfOp.begin(), ActionOfOp.end(), action);
@@ -127,17 +134,14 @@ void TGameDriver::PointAt(const TGameEvent& event, int& x, int& y) const
     const int offset = event.mode >> 4;
     switch (static_cast<TWhere>((event.mode >> 2) & 3)) {
     case TWhere::Board:
-        x = event.a % level.cols * CellSize + offset;
-        y = PanelHeight + event.b % level.rows * CellSize + offset;
+        Within(Window().CellPlace({event.a % level.cols, event.b % level.rows}), offset, x, y);
         break;
     case TWhere::Margin:
-        if (event.a % 2 != 0) {
-            x = level.cols * CellSize + offset;
-            y = PanelHeight + event.b % (level.rows + 1) * CellSize + offset;
-        } else {
-            x = event.b % (level.cols + 1) * CellSize + offset;
-            y = PanelHeight + level.rows * CellSize + offset;
-        }
+        // The cells just past the last column or row.
+        if (event.a % 2 != 0)
+            Within(Window().CellPlace({level.cols, event.b % (level.rows + 1)}), offset, x, y);
+        else
+            Within(Window().CellPlace({event.b % (level.cols + 1), level.rows}), offset, x, y);
         break;
     case TWhere::Around:
         x = 2 * event.a - 16;

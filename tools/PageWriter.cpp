@@ -46,10 +46,17 @@ int main(int argc, char** argv)
     TMainWindow form(nullptr);
     const std::string frame = HeadingHtml(form.Caption) + FrameHtml({0, form.Caption, false, MenuBarHtml(*form.Menu), form.ClientWidth(), form.ClientHeight()});
     const std::string structure = PageStructureJson();
+    // The tests' copy adds the place of the main window's first cell in its
+    // client area, as the game gives it: the tests press a cell where the
+    // game takes it. The page script needs none.
+    const TRect cell = form.CellPlace({0, 0});
+    const std::string forTests = structure.substr(0, structure.rfind("\n}")) + ",\n  \"firstCell\": {\"left\": " +
+                                 std::to_string(cell.left) + ", \"top\": " + std::to_string(cell.top) +
+                                 ", \"size\": " + std::to_string(cell.width) + "}\n}\n";
     const bool written = Write(argv[2], page.substr(0, at) + frame + page.substr(at + mark.size())) &&
                          Write(argv[3], "// Written by tools/PageWriter.cpp from src/web/PageMarkup.cpp.\n"
                                         "mergeInto(LibraryManager.library, { $drelotStructure: " +
                                             structure + "});\n") &&
-                         Write(argv[4], structure);
+                         Write(argv[4], forTests);
     return written ? 0 : 1;
 }

@@ -32,6 +32,13 @@ public:
     // The cell at a position in board pixels; the strip left of and above
     // the board gives no cell, whatever integer division would make of it.
     static std::optional<TCellPos> CellAt(int x, int y);
+    // The square of board pixels that CellAt names the cell for: whatever
+    // presses a cell (the tests, the plays, the benchmarks, the fuzzer) takes
+    // its point from here.
+    static constexpr TRect CellPlace(TCellPos cell)
+    {
+        return TRect{cell.col * CellSize, cell.row * CellSize, CellSize, CellSize};
+    }
 
     const TBitmap& Tiles() const { return *tiles; }
 

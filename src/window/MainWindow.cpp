@@ -256,7 +256,7 @@ void TMainWindow::BoardReleased(int x, int y)
 TRect TMainWindow::CellPlace(TCellPos cell) const
 {
     const TRect board = this->board ? this->board->ClientRectOnForm() : TRect{0, PanelHeight, 0, 0};
-    return TRect{board.left + cell.col * CellSize, board.top + cell.row * CellSize, CellSize, CellSize};
+    return TBoardView::CellPlace(cell).Translated(board.left, board.top);
 }
 
 TRect TMainWindow::StatusPlace(TStatusPart part) const

@@ -485,26 +485,35 @@ TEST_F(GameRules, TheClockCountsTicksAndStopsAtItsLargestNumber)
     game.Tick();
     EXPECT_EQ(recorder.Take(), (Told{"off", "t9999"}));
     EXPECT_TRUE(game.ClockRunning());  // the game goes on
+
+    // A press wakes it for one tick, which shows 9999 again and stops it.
+    Press(TGameButton::Middle, 3, 3);
+    EXPECT_EQ(recorder.Take(), Told{"on"});
+    game.Tick();
+    EXPECT_EQ(recorder.Take(), (Told{"off", "t9999"}));
+    EXPECT_EQ(game.Seconds(), TGame::ClockMax);
 }
 
 // Its last step even reaches the largest number from the one before.
 TEST_F(GameRules, TheClockTakesOneLastStepAfterALoss)
 {
     struct Case {
-        int ticks;  // before the loss
+        int ticks;  // before the loss; -1: the losing press is the game's first
         Told told;  // at the next tick
     };
-    const Case cases[] = {{1, {"off", "t2"}}, {TGame::ClockMax - 1, {"off", "off", "t9999"}}};
+    const Case cases[] = {{-1, {"off", "t1"}}, {1, {"off", "t2"}}, {TGame::ClockMax - 1, {"off", "off", "t9999"}}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.ticks);
         Lay({"*"});
-        Left(5, 5);
+        if (c.ticks >= 0)
+            Left(5, 5);
         for (int i = 0; i < c.ticks; ++i)
             game.Tick();
         Left(0, 0);
         recorder.Take();
         game.Tick();
         EXPECT_EQ(recorder.Take(), c.told);
-        EXPECT_EQ(game.Seconds(), c.ticks + 1);
+        EXPECT_EQ(game.Seconds(), std::max(c.ticks, 0) + 1);
         EXPECT_FALSE(game.ClockRunning());
     }
 }

@@ -52,6 +52,11 @@ protected:
     }
 };
 
+// Escape, Enter, OK and the close button, and the board taking no press
+// behind the box, are the play about-box, replayed on every host. Here what
+// the Qt host alone shows: its window and native button, what screen readers
+// get, the cursor, the link through Qt's events, where the box opens, and
+// the real timer going on during the modal showing.
 TEST_F(AboutBoxTest, TheMenuItemShowsItModallyAndItsWindowIsBuiltOnlyThen)
 {
     auto* handle = dynamic_cast<LazyFormHandle*>(aboutBox->Handle());
@@ -152,28 +157,6 @@ TEST_F(AboutBoxTest, PressingTheLinkOpensTheMakersPage)
     EXPECT_EQ(actions, QStringList{QAccessibleActionInterface::pressAction()});
     EXPECT_EQ(opened, std::vector<std::string>{std::string(VersionInfo::MakerAddress)});
     EXPECT_FALSE(textPressable);
-}
-
-TEST_F(AboutBoxTest, EnterClosesWithOkEscapeDoesNot)
-{
-    bool openAfterEscape = false;
-    const TModalResult result = showWhile([&] {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog()));
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(qobject_cast<QPushButton*>(focus), nullptr) << "OK has the focus";
-        QTest::keyClick(focus, Qt::Key_Escape);
-        openAfterEscape = dialog().isVisible();
-        QTest::keyClick(focus, Qt::Key_Return);
-    });
-    EXPECT_TRUE(openAfterEscape);
-    EXPECT_EQ(result, mrOk);
-    EXPECT_FALSE(dialog().isVisible());
-}
-
-TEST_F(AboutBoxTest, TheCloseButtonClosesWithCancel)
-{
-    EXPECT_EQ(showWhile([&] { dialog().close(); }), mrCancel);
-    EXPECT_FALSE(dialog().isVisible());
 }
 
 TEST_F(AboutBoxTest, TheLinkAloneShowsThePointingHand)

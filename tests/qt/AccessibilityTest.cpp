@@ -78,13 +78,11 @@ std::string nameOf(const QAccessibleInterface* part)
 
 }  // namespace
 
-class AccessibilityTest : public HostTest {
+class AccessibilityTest : public ActiveHostTest {
 protected:
     void SetUp() override
     {
-        HostTest::SetUp();
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ActiveHostTest::SetUp();
         TGrid layout(10, 10);
         layout[0][9].mine = 1;  // the top right corner
         layout[9][9].mine = 1;

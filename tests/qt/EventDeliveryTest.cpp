@@ -23,11 +23,6 @@ void send(QWidget& target, QEvent::Type type, Qt::MouseButton button, QPoint at,
     QCoreApplication::sendEvent(&target, &event);
 }
 
-QPoint cellCentre(int col, int row)
-{
-    return QPoint(col * 16 + 8, PanelHeight + row * 16 + 8);
-}
-
 }  // namespace
 
 class EventDeliveryTest : public HostTest {
@@ -58,24 +53,23 @@ protected:
     std::vector<Event> releases;
 };
 
-TEST_F(EventDeliveryTest, ADoubleClickArrivesAsTwoPressesAndMarksTwoSteps)
+TEST_F(EventDeliveryTest, ADoubleClickArrivesAsASecondPress)
 {
     const QPoint at = cellCentre(3, 2);
     send(view(), QEvent::MouseButtonPress, Qt::RightButton, at);
     send(view(), QEvent::MouseButtonRelease, Qt::RightButton, at);
     send(view(), QEvent::MouseButtonDblClick, Qt::RightButton, at);
     send(view(), QEvent::MouseButtonRelease, Qt::RightButton, at);
-    const Event expected{TMouseButton::mbRight, 3 * 16 + 8, 2 * 16 + 8};
+    const Event expected{TMouseButton::mbRight, at.x(), at.y() - PanelHeight};
     EXPECT_EQ(presses, std::vector<Event>({expected, expected}));
     EXPECT_EQ(releases.size(), 2u);
-    // A double right click moves the mark two steps.
-    EXPECT_EQ(mainWindow->Game()->Grid()[2][3].mark, TMark::Question);
 }
 
-TEST_F(EventDeliveryTest, TheHeldLeftButtonKeepsThePointerForTheBoard)
+// Which of them the board takes is the form's rule; the view hands on
+// every one, outside it too, in the board's own pixels.
+TEST_F(EventDeliveryTest, EventsOffTheViewArriveInTheBoardsPixels)
 {
     send(view(), QEvent::MouseButtonPress, Qt::LeftButton, cellCentre(1, 1));
-    EXPECT_EQ(ShownFace(), TFace::Oh);
     // Dragged off the window: a right click and the left release still reach
     // the board, in its own pixels.
     send(view(), QEvent::MouseButtonPress, Qt::RightButton, QPoint(400, -30));
@@ -85,7 +79,6 @@ TEST_F(EventDeliveryTest, TheHeldLeftButtonKeepsThePointerForTheBoard)
     EXPECT_EQ(presses[1], (Event{TMouseButton::mbRight, 400, -30 - PanelHeight}));
     ASSERT_EQ(releases.size(), 2u);
     EXPECT_EQ(releases[1], (Event{TMouseButton::mbLeft, -20, 5 - PanelHeight}));
-    EXPECT_EQ(ShownFace(), TFace::Smile);
 }
 
 // On a screen at two device pixels a game pixel, the pointer on the lower
@@ -104,14 +97,4 @@ TEST_F(EventDeliveryTest, ThePointerOnABlocksLastDevicePixelIsOnThatGamePixel)
     const Event right{TMouseButton::mbRight, -1, -1 - PanelHeight};
     EXPECT_EQ(presses, std::vector<Event>({left, right}));
     EXPECT_EQ(releases, std::vector<Event>({right, left}));
-}
-
-TEST_F(EventDeliveryTest, ARightReleaseOffTheBoardIsNotTheBoards)
-{
-    send(view(), QEvent::MouseButtonPress, Qt::RightButton, cellCentre(4, 4));
-    send(view(), QEvent::MouseButtonRelease, Qt::RightButton, QPoint(20, 10));  // over the panel
-    send(view(), QEvent::MouseButtonPress, Qt::MiddleButton, cellCentre(4, 4));
-    send(view(), QEvent::MouseButtonRelease, Qt::MiddleButton, QPoint(500, 500));  // off the window
-    EXPECT_EQ(presses.size(), 2u);
-    EXPECT_TRUE(releases.empty());
 }

@@ -12,6 +12,7 @@
 #include "window/Program.h"
 
 #include <QImage>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -49,7 +50,33 @@ protected:
         return SheetReader::FaceShown(mainWindow->Panel().Face().Picture(), 0, 0);
     }
 
+    // The centre of a cell in the main window's client pixels.
+    QPoint cellCentre(int col, int row) const
+    {
+        const TRect cell = mainWindow->CellPlace({col, row});
+        return QPoint(cell.left + cell.width / 2, cell.top + cell.height / 2);
+    }
+
+    // A click on a cell given to the form, past Qt.
+    void clickCell(TMouseButton button, int col, int row) const
+    {
+        const QPoint at = cellCentre(col, row);
+        mainWindow->MouseDown(button, 0, at.x(), at.y());
+        mainWindow->MouseUp(button, 0, at.x(), at.y());
+    }
+
     std::unique_ptr<TApplication> app;
     TMainWindow* mainWindow = nullptr;
     TAboutBox* aboutBox = nullptr;
+};
+
+// The same with the main window active, as a player's is: the keys go to it.
+class ActiveHostTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
 };

@@ -78,13 +78,11 @@ public:
 
 }  // namespace
 
-class BoardKeysTest : public HostTest {
+class BoardKeysTest : public ActiveHostTest {
 protected:
     void SetUp() override
     {
-        HostTest::SetUp();
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ActiveHostTest::SetUp();
         ASSERT_TRUE(view().hasFocus()) << "the board's view has the keys";
         window().installEventFilter(&watch);
     }

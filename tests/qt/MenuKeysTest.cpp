@@ -15,15 +15,12 @@ void type(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::No
 
 }  // namespace
 
-class MenuKeysTest : public HostTest {
+class MenuKeysTest : public ActiveHostTest {
 protected:
     void SetUp() override
     {
-        HostTest::SetUp();
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-        mainWindow->MouseDown(TMouseButton::mbRight, 0, 5, PanelHeight + 5);
-        mainWindow->MouseUp(TMouseButton::mbRight, 0, 5, PanelHeight + 5);
+        ActiveHostTest::SetUp();
+        clickCell(TMouseButton::mbRight, 0, 0);
         ASSERT_TRUE(flagged());
     }
 

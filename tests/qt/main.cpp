@@ -2,7 +2,7 @@
 
 namespace {
 int argc = 1;
-char name[] = "host_tests";
+char name[] = "qt_tests";
 char* argv[] = {name, nullptr};
 QtHost* host = nullptr;
 }  // namespace

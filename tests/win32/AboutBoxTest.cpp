@@ -1,8 +1,8 @@
 // The about box waits hidden from start-up on and most runs never show it:
 // its window is made when it is first shown, not at start-up.
 
-#include "FormWindow.h"
-#include "Win32Host.h"
+#include "win32/FormWindow.h"
+#include "win32/Win32Host.h"
 #include "platform/Application.h"
 #include "platform/LazyFormHandle.h"
 #include "window/AboutBox.h"

@@ -5,9 +5,9 @@
 // after its window went, and the about box's texts and link.
 
 #include "AccessibleReading.h"
-#include "FormWindow.h"
-#include "Input.h"
-#include "Win32Host.h"
+#include "win32/FormWindow.h"
+#include "win32/Input.h"
+#include "win32/Win32Host.h"
 #include "board/BoardText.h"
 #include "platform/Application.h"
 #include "platform/Label.h"

@@ -2,9 +2,9 @@
 // WM_DPICHANGED and a suggested rectangle, and the window must show the game
 // at that screen's whole scale, each game pixel a uniform k x k square.
 
-#include "FormWindow.h"
-#include "WideText.h"
-#include "Win32Host.h"
+#include "win32/FormWindow.h"
+#include "win32/WideText.h"
+#include "win32/Win32Host.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/LazyFormHandle.h"

@@ -3,8 +3,8 @@
 // the texts of a dialog.
 
 #include "AccessibleReading.h"
-#include "FormWindow.h"
-#include "WideText.h"
+#include "win32/FormWindow.h"
+#include "win32/WideText.h"
 #include "platform/Label.h"
 #include "window/AboutBox.h"
 

@@ -2,8 +2,8 @@
 // itself, and must do so only where the system's accelerator translation
 // would: not while the window is minimised.
 
-#include "FormWindow.h"
-#include "Win32Host.h"
+#include "win32/FormWindow.h"
+#include "win32/Win32Host.h"
 #include "platform/Menu.h"
 
 #include <gtest/gtest.h>

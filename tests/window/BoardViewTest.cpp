@@ -37,6 +37,28 @@ TEST(BoardViewCells, APressLandsOnTheCellWhosePixelsItHits)
     }
 }
 
+// The place that everything pressing a cell takes its point from is the
+// square CellAt names that cell for, to its last pixel and no further.
+TEST(BoardViewCells, ACellsPlaceIsTheSquareOfPixelsThatLandOnIt)
+{
+    for (const TCellPos cell : {TCellPos{0, 0}, TCellPos{3, 2}, TCellPos{29, 15}}) {
+        SCOPED_TRACE(::testing::Message() << "cell " << cell.col << "," << cell.row);
+        const TRect place = TBoardView::CellPlace(cell);
+        EXPECT_EQ(place.width, CellSize);
+        EXPECT_EQ(place.height, CellSize);
+        for (const auto& [x, y] : {std::pair{place.left, place.top}, std::pair{place.Right() - 1, place.Bottom() - 1}}) {
+            const std::optional<TCellPos> at = TBoardView::CellAt(x, y);
+            ASSERT_TRUE(at.has_value());
+            EXPECT_EQ(at->col, cell.col);
+            EXPECT_EQ(at->row, cell.row);
+        }
+        const std::optional<TCellPos> past = TBoardView::CellAt(place.Right(), place.Bottom());
+        ASSERT_TRUE(past.has_value());
+        EXPECT_EQ(past->col, cell.col + 1);
+        EXPECT_EQ(past->row, cell.row + 1);
+    }
+}
+
 }  // namespace
 
 using BoardPictureTest = GameTest;

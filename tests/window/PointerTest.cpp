@@ -83,10 +83,14 @@ TEST_F(PointerTest, ALeftPressHoldsThePointerUntilTheLeftRelease)
     Window().MouseUp(TMouseButton::mbLeft, 0, 20, 10);
     EXPECT_EQ(Face(), TFace::Smile) << "the release went to the board";
 
-    // Without the left button held, a right release over the panel is not the board's.
+    // Without the left button held, a right release over the panel is not the
+    // board's, nor a middle one off the window.
     Panel().ShowFace(TFace::Oh);
     PressAt(TMouseButton::mbRight, 5, 5);
     Window().MouseUp(TMouseButton::mbRight, 0, 20, 10);
+    EXPECT_EQ(Face(), TFace::Oh);
+    PressAt(TMouseButton::mbMiddle, 5, 5);
+    Window().MouseUp(TMouseButton::mbMiddle, 0, 500, 500);
     EXPECT_EQ(Face(), TFace::Oh);
 
     // While the left button holds it, a right press and release anywhere are.

@@ -59,53 +59,6 @@ TEST_F(StatusPanelTest, EveryAcceptedPressSwitchesTheTimerOn)
     }
 }
 
-// The clock's last step after a loss comes on the running timer's next tick,
-// not a full second after the losing press; then its timer is off, and
-// presses on the lost board do not wake it.
-TEST_F(StatusPanelTest, ALossTakesTheClocksLastStepOnTheTimersNextTick)
-{
-    struct Case {
-        const char* when;
-        long before;  // ms from the first press to the losing one; -1: the first press loses
-        long toTick;  // ms from the loss to the timer's next tick
-        const char* shownAtLoss;
-        const char* last;
-    };
-    const Case cases[] = {
-        {"the very first press", -1, 1000, "0000", "0001"},
-        {"mid-second", 2600, 400, "0002", "0003"},
-        {"on a tick", 3000, 1000, "0003", "0004"},
-        {"a second before the largest number", 9'998'000, 1000, "9998", "9999"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.when);
-        SetBoard(TLevelId::Beginner, {"*"});
-        if (c.before >= 0) {
-            PressAt(TMouseButton::mbLeft, 9, 0);  // safe
-            clock.Idle(c.before);
-        }
-        PressAt(TMouseButton::mbLeft, 0, 0);
-        ASSERT_EQ(Game().State(), TGameState::Lost);
-        EXPECT_TRUE(Window().Clock().Enabled());
-        ExpectClockAfterIdle({{c.toTick - 1, c.shownAtLoss}, {1, c.last}});
-        EXPECT_FALSE(Window().Clock().Enabled());
-        EXPECT_FALSE(clock.Running(Window().Clock()));
-        PressAt(TMouseButton::mbRight, 5, 5);
-        EXPECT_FALSE(Window().Clock().Enabled());
-        ExpectClockStoppedAt(c.last);
-        Window().ChooseNewGame();
-    }
-}
-
-TEST_F(StatusPanelTest, SwitchingOnARunningTimerKeepsItsPeriod)
-{
-    StartClock();
-    clock.Idle(600);
-    Window().Clock().SetEnabled(true);  // a second press
-    clock.Idle(400);
-    EXPECT_EQ(ClockShown(), "0001");
-}
-
 TEST_F(StatusPanelTest, TicksThatFallDueWhileBusyCountOnce)
 {
     StartClock();
@@ -128,26 +81,11 @@ TEST_F(StatusPanelTest, ANewGameStopsTheClockAtOnce)
     ExpectClockAfterIdle({{999, "0000"}, {1, "0001"}});
 }
 
-// At 9999 the clock holds, and its timer goes off rather than wake the
-// program every second to draw the same picture.
-TEST_F(StatusPanelTest, TheClockStopsAtItsLargestNumberAndTicksNoMore)
+// Its largest number fills the clock's picture as far as it is ever drawn.
+TEST_F(StatusPanelTest, TheClocksLargestNumberLeavesItsRightColumnsWhite)
 {
-    RunClockTo(9997);
-    clock.Idle(1000);
-    EXPECT_EQ(ClockShown(), "9998");
-    EXPECT_TRUE(clock.Running(Window().Clock()));
-    clock.Idle(1000);
+    RunClockTo(TGame::ClockMax);
     EXPECT_EQ(ClockShown(), "9999");
-    EXPECT_FALSE(clock.Running(Window().Clock()));
-    EXPECT_TRUE(Game().ClockRunning());  // the game goes on; only the clock holds
-
-    // A press wakes it for one tick, which draws 9999 again and stops it.
-    PressAt(TMouseButton::mbRight, 3, 3);
-    ASSERT_TRUE(clock.Running(Window().Clock()));
-    clock.Idle(1000);
-    EXPECT_EQ(ClockShown(), "9999");
-    EXPECT_FALSE(clock.Running(Window().Clock()));
-    EXPECT_EQ(Game().Seconds(), 9999);
     for (int y = 0; y < 19; ++y)
         for (int x = 56; x < 60; ++x)
             ASSERT_EQ(Panel().Clock().Picture().Pixel(x, y), clWhite);

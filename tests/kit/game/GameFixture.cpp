@@ -59,12 +59,14 @@ void GameTest::ExpectClockStoppedAt(const std::string& shown)
 
 void GameTest::PressAt(TMouseButton button, int col, int row)
 {
-    Window().MouseDown(button, 0, col * CellSize + 5, PanelHeight + row * CellSize + 5);
+    const TRect cell = Window().CellPlace({col, row});
+    Window().MouseDown(button, 0, cell.left + CellSize / 2, cell.top + CellSize / 2);
 }
 
 void GameTest::ReleaseAt(TMouseButton button, int col, int row)
 {
-    Window().MouseUp(button, 0, col * CellSize + 5, PanelHeight + row * CellSize + 5);
+    const TRect cell = Window().CellPlace({col, row});
+    Window().MouseUp(button, 0, cell.left + CellSize / 2, cell.top + CellSize / 2);
 }
 
 std::vector<std::string> GameTest::Shown() const

@@ -86,8 +86,9 @@ private:
         const int col = Below(l.cols);
         const int row = Below(l.rows);
         const TPlayButton button = Button();
-        const int x = col * CellSize + Below(CellSize);
-        const int y = PanelHeight + row * CellSize + Below(CellSize);
+        const TRect cell = TBoardView::CellPlace({col, row}).Translated(0, PanelHeight);
+        const int x = cell.left + Below(cell.width);
+        const int y = cell.top + Below(cell.height);
         Pointer(TPointerAction::Press, TPlayWindow::Main, button, x, y);
         int upX = x;
         int upY = y;

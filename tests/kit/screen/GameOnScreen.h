@@ -5,6 +5,7 @@
 #include "XServer.h"
 #include "board/BoardText.h"
 #include "reading/ClientReader.h"
+#include "window/BoardView.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,11 @@ struct Look {
     // Whether the board shows and every cell of it is covered.
     bool allCovered() const;
     // Where the centre of a cell is on the screen.
-    int cellX(int col) const { return window.left + col * CellSize + CellSize / 2; }
-    int cellY(int row) const { return window.top + clientTop + PanelHeight + row * CellSize + CellSize / 2; }
+    int cellX(int col) const { return window.left + TBoardView::CellPlace({col, 0}).left + CellSize / 2; }
+    int cellY(int row) const
+    {
+        return window.top + clientTop + PanelHeight + TBoardView::CellPlace({0, row}).top + CellSize / 2;
+    }
 };
 
 // Whether the look reads as a fresh game at the level its board's width

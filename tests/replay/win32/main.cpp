@@ -8,7 +8,7 @@
 // core's frames name them.
 
 #include "TextConversion.h"
-#include "Win32Host.h"
+#include "win32/Win32Host.h"
 #include "platform/Application.h"
 #include "replay/ReplayControl.h"
 #include "window/Program.h"

@@ -8,7 +8,7 @@
 // (the link is painted into the box's picture: nothing on the page shows
 // where it is).
 
-#include "WebHost.h"
+#include "web/WebHost.h"
 #include "platform/Application.h"
 #include "replay/ReplayControl.h"
 #include "window/AboutBox.h"

@@ -16,6 +16,7 @@ import { engineId, until } from './engines.mjs';
 import { LEFT, PageInput } from './input.mjs';
 import { PuppeteerTab } from './puppeteer-tab.mjs';
 import { readClient } from './reader.mjs';
+import { firstCell } from './page-structure.mjs';
 import { canvas, openMenu, aboutBox } from './selectors.mjs';
 import { WebDriverTab } from './webdriver-tab.mjs';
 
@@ -26,8 +27,6 @@ export { LEFT, MIDDLE, RIGHT } from './input.mjs';
 export const FaceSmile = 0;
 export const FaceOh = 1;
 export const FaceSad = 2;
-export const PanelHeight = 51;
-export const CellSize = 16;
 
 export const allCovered = (l) => l.board.length > 0 && l.board.every((row) => /^#+$/.test(row));
 
@@ -77,7 +76,7 @@ export class Game extends PageInput {
   }
 
   async cellPoint(col, row) {
-    return this.point((col + 0.5) * CellSize, PanelHeight + (row + 0.5) * CellSize);
+    return this.point(firstCell.left + (col + 0.5) * firstCell.size, firstCell.top + (row + 0.5) * firstCell.size);
   }
 
   // Alt and a menu's access key, then the item's.

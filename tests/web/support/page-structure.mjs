@@ -10,6 +10,9 @@ const structure = JSON.parse(readFileSync(join(process.env.DRELOT_WEB_BUILD || j
   'page-structure.json'), 'utf8'));
 
 export const { selectors } = structure;
+// Where the main window's first cell stands in its client area, and its
+// size, which is also the step from one cell to the next.
+export const { firstCell } = structure;
 
 // The id of a window's frame ('window'), caption or canvas.
 export function pageId(part, window = 0) {
