@@ -52,16 +52,16 @@ void FloodPress(benchmark::State& state)
 {
     ChooseLevel(LevelArg(state.range(0)));
     TimeEach(state, [] {
-        Window().MouseUp(Left, 0, CellX(0), CellY(0));
+        Window().MouseUp(Left, CellX(0), CellY(0));
         LayPackedMines();
-    }, [] { Window().MouseDown(Left, 0, CellX(0), CellY(0)); });
+    }, [] { Window().MouseDown(Left, CellX(0), CellY(0)); });
 
     int opened = 0;
     for (int row = 0; row < Game().Level().rows; ++row)
         for (int col = 0; col < Game().Level().cols; ++col)
             opened += Game().Grid()[row][col].opened;
     state.counters["opened"] = opened;
-    Window().MouseUp(Left, 0, CellX(0), CellY(0));
+    Window().MouseUp(Left, CellX(0), CellY(0));
 }
 
 // A press on a mine: the game is lost and every mine and every wrong flag
@@ -74,8 +74,8 @@ void LosingPress(benchmark::State& state)
     FlagFirstCellsAndFindMine(mineCol, mineRow);
     const TGrid beforeLoss = Game().Grid();
     TimeEach(state, [&] { TakeBackLoss(beforeLoss, mineCol, mineRow); },
-             [&] { Window().MouseDown(Left, 0, CellX(mineCol), CellY(mineRow)); });
-    Window().MouseUp(Left, 0, CellX(mineCol), CellY(mineRow));
+             [&] { Window().MouseDown(Left, CellX(mineCol), CellY(mineRow)); });
+    Window().MouseUp(Left, CellX(mineCol), CellY(mineRow));
     Window().ChooseNewGame();
 }
 
@@ -83,14 +83,14 @@ void LosingPress(benchmark::State& state)
 void RightPress(benchmark::State& state)
 {
     ChooseLevel(LevelArg(state.range(0)));
-    TimeEach(state, [] {}, [] { Window().MouseDown(Right, 0, CellX(3), CellY(3)); });
+    TimeEach(state, [] {}, [] { Window().MouseDown(Right, CellX(3), CellY(3)); });
 }
 
 // One second on the running clock.
 void ClockTick(benchmark::State& state)
 {
     ChooseLevel(LevelArg(state.range(0)));
-    Window().MouseDown(Right, 0, CellX(3), CellY(3));
+    Window().MouseDown(Right, CellX(3), CellY(3));
     TimeEach(state, [] {}, [] { Window().Clock().Tick(); });
     Window().ChooseNewGame();
 }

@@ -1,6 +1,5 @@
 #include "Form.h"
 
-#include "Application.h"
 #include "Panel.h"
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {}
@@ -48,16 +47,12 @@ void TForm::PaintBackground(TBitmap& target, int x, int y, const TRect& clip) co
 
 void TForm::Close()
 {
-    const bool isMain = Application && Application->MainForm() == this;
-    TCloseAction action = isMain ? TCloseAction::caFree : TCloseAction::caHide;
     if (OnClose)
-        OnClose(this, action);
-    if (action == TCloseAction::caNone)
-        return;
+        OnClose();
     if (modal)
         SetModalResult(mrCancel);
-    else if (isMain)
-        Application->Terminate();
+    else if (closingEndsProgram)
+        closingEndsProgram();
     else
         Hide();
 }
@@ -90,7 +85,7 @@ void TForm::SetModalResult(TModalResult result)
         handle->EndModal(result);
 }
 
-void TForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+void TForm::MouseDown(TMouseButton button, int x, int y)
 {
     // A left press takes the pointer afresh. One that comes while the
     // pointer is held means that the left release was lost (another window
@@ -100,10 +95,10 @@ void TForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
         captureTarget = ControlAt(x, y);
     }
     TControl* target = captured ? captureTarget : ControlAt(x, y);
-    Deliver(target->OnMouseDown, target, button, shift, x, y);
+    Deliver(target->OnMouseDown, target, button, x, y);
 }
 
-void TForm::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+void TForm::MouseUp(TMouseButton button, int x, int y)
 {
     TControl* target = captured ? captureTarget : ControlAt(x, y);
     const bool click = button == TMouseButton::mbLeft && captured && target;
@@ -111,7 +106,7 @@ void TForm::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
         captured = false;
         captureTarget = nullptr;
     }
-    Deliver(target->OnMouseUp, target, button, shift, x, y);
+    Deliver(target->OnMouseUp, target, button, x, y);
     // The release handler may have closed the form or removed the control.
     if (click && target == ControlAt(x, y))
         target->Click();
@@ -127,13 +122,12 @@ TCursor TForm::CursorAt(int x, int y) const
     return ControlAt(x, y)->Cursor;
 }
 
-void TForm::Deliver(const TMouseEvent& handler, TControl* target, TMouseButton button, TShiftState shift,
-                    int x, int y)
+void TForm::Deliver(const TMouseEvent& handler, TControl* target, TMouseButton button, int x, int y)
 {
     if (!target || !handler)
         return;
     const TRect place = target->ClientRectOnForm();
-    handler(target, button, shift, x - place.left, y - place.top);
+    handler(button, x - place.left, y - place.top);
 }
 
 void TForm::ControlRemoved(TControl* control)
@@ -150,5 +144,5 @@ void TForm::AttachHandle(std::unique_ptr<TFormHandle> newHandle)
 void TForm::DoCreate()
 {
     if (OnCreate)
-        OnCreate(this);
+        OnCreate();
 }

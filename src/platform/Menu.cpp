@@ -21,7 +21,7 @@ void TMenuItem::Add(TMenuItem* item)
 void TMenuItem::Click()
 {
     if (OnClick)
-        OnClick(this);
+        OnClick();
 }
 
 std::string TMenuItem::MarkedCaption() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Color.h"
+
 #include <array>
 #include <cstdint>
 
@@ -12,6 +14,13 @@
 struct TGlyph {
     int advance = 0;                        // pixels from this glyph to the next
     std::array<std::uint16_t, 13> rows{};   // bit x set = pixel (x, row) is ink
+};
+
+// How a text is set in the font: its colour, its face and its underline.
+struct TFont {
+    TColor Color = clWindowText;
+    bool Bold = false;
+    bool Underline = false;
 };
 
 namespace SystemFont {

@@ -36,7 +36,7 @@ void TTimer::SetInterval(unsigned ms)
 void TTimer::Tick()
 {
     if (enabled && OnTimer)
-        OnTimer(this);
+        OnTimer();
 }
 
 void TTimer::SetScheduler(TTimerScheduler* scheduler)

@@ -99,7 +99,7 @@ void ClientView::mousePressEvent(QMouseEvent* event)
 // The second press of a double click comes here instead of as a press.
 void ClientView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    Input::doubleClick(form, *this, *event);
+    Input::press(form, *this, *event);
 }
 
 void ClientView::mouseReleaseEvent(QMouseEvent* event)

@@ -124,7 +124,7 @@ INT_PTR CALLBACK FormWindow::dialogProc(HWND hwnd, UINT message, WPARAM wParam, 
 
 std::optional<LRESULT> FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (Input::deliverPointer(form, window, message, wParam, lParam, screen))
+    if (Input::deliverPointer(form, window, message, lParam, screen))
         return 0;
     if (Input::deliverKey(form, message, wParam, lParam))
         return 0;

@@ -45,7 +45,6 @@ void TStatusPanel::Resized()
     const int w = ClientWidth();
     clockImage->SetLeft(w - clockImage->Width() - 4);
     faceImage->SetLeft((w - faceImage->Width()) / 2 - faceImage->Width() / 2);
-    TPanel::Resized();
 }
 
 void TStatusPanel::ShowCounter(int minesLeft)

@@ -58,7 +58,7 @@ private:
 struct Ticks {
     explicit Ticks(TTimer& timer)
     {
-        timer.OnTimer = [this](TObject*) { ++count; };
+        timer.OnTimer = [this] { ++count; };
     }
     int count = 0;
 };

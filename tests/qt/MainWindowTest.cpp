@@ -119,10 +119,10 @@ TEST_F(MainWindowTest, F2StartsANewGame)
     TGrid layout(10, 10);
     layout[0][0].mine = 1;
     ASSERT_TRUE(mainWindow->PlayLayout(layout));
-    mainWindow->MouseDown(TMouseButton::mbLeft, 0, 3 * CellSize + 5, PanelHeight + 2 * CellSize + 5);
-    mainWindow->MouseUp(TMouseButton::mbLeft, 0, 3 * CellSize + 5, PanelHeight + 2 * CellSize + 5);
-    mainWindow->MouseDown(TMouseButton::mbLeft, 0, 5, PanelHeight + 5);  // the mine
-    mainWindow->MouseUp(TMouseButton::mbLeft, 0, 5, PanelHeight + 5);
+    mainWindow->MouseDown(TMouseButton::mbLeft, 3 * CellSize + 5, PanelHeight + 2 * CellSize + 5);
+    mainWindow->MouseUp(TMouseButton::mbLeft, 3 * CellSize + 5, PanelHeight + 2 * CellSize + 5);
+    mainWindow->MouseDown(TMouseButton::mbLeft, 5, PanelHeight + 5);  // the mine
+    mainWindow->MouseUp(TMouseButton::mbLeft, 5, PanelHeight + 5);
     ASSERT_EQ(mainWindow->Game()->State(), TGameState::Lost);
     ASSERT_EQ(mainWindow->Game()->Grid()[2][3].opened, 1);
     QTest::keyClick(&window(), Qt::Key_F2);

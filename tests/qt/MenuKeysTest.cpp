@@ -22,8 +22,8 @@ protected:
         HostTest::SetUp();
         window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-        mainWindow->MouseDown(TMouseButton::mbRight, 0, 5, PanelHeight + 5);
-        mainWindow->MouseUp(TMouseButton::mbRight, 0, 5, PanelHeight + 5);
+        mainWindow->MouseDown(TMouseButton::mbRight, 5, PanelHeight + 5);
+        mainWindow->MouseUp(TMouseButton::mbRight, 5, PanelHeight + 5);
         ASSERT_TRUE(flagged());
     }
 

@@ -59,12 +59,12 @@ void GameTest::ExpectClockStoppedAt(const std::string& shown)
 
 void GameTest::PressAt(TMouseButton button, int col, int row)
 {
-    Window().MouseDown(button, 0, col * CellSize + 5, PanelHeight + row * CellSize + 5);
+    Window().MouseDown(button, col * CellSize + 5, PanelHeight + row * CellSize + 5);
 }
 
 void GameTest::ReleaseAt(TMouseButton button, int col, int row)
 {
-    Window().MouseUp(button, 0, col * CellSize + 5, PanelHeight + row * CellSize + 5);
+    Window().MouseUp(button, col * CellSize + 5, PanelHeight + row * CellSize + 5);
 }
 
 std::vector<std::string> GameTest::Shown() const
