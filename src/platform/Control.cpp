@@ -20,7 +20,7 @@ void TControl::SetParent(TWinControl* newParent)
         parent->children.push_back(this);
     if (oldTop)
         oldTop->InvalidateArea(oldArea);
-    Repaint();
+    Invalidate();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -56,10 +56,18 @@ void TControl::Click()
         OnClick();
 }
 
-void TControl::Repaint()
+void TControl::Invalidate()
 {
-    if (TWinControl* top = TopControl())
-        top->InvalidateArea(ClientRectOnForm());
+    Invalidate(TRect{0, 0, bounds.width, bounds.height});
+}
+
+void TControl::Invalidate(const TRect& part)
+{
+    if (TWinControl* top = TopControl()) {
+        const TRect place = ClientRectOnForm();
+        const TRect own{0, 0, bounds.width, bounds.height};
+        top->InvalidateArea(part.Intersected(own).Translated(place.left, place.top));
+    }
 }
 
 TRect TControl::ClientRectOnForm() const
@@ -72,10 +80,13 @@ TRect TControl::ClientRectOnForm() const
 
 TWinControl* TControl::TopControl() const
 {
-    const TControl* c = this;
-    while (c->parent)
-        c = c->parent;
-    return const_cast<TWinControl*>(dynamic_cast<const TWinControl*>(c));
+    if (!parent)
+        return const_cast<TWinControl*>(dynamic_cast<const TWinControl*>(this));
+    // A parent is a container: only the control itself needs the cast.
+    TWinControl* top = parent;
+    while (top->parent)
+        top = top->parent;
+    return top;
 }
 
 TWinControl::~TWinControl()

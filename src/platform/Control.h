@@ -47,8 +47,11 @@ public:
 
     virtual void Click();
 
-    // Puts the control's current look on the screen at once.
-    void Repaint();
+    // Marks the control, or a part of it in its own pixels, as changed: its
+    // form paints that into the form's picture, which the screen gets once
+    // the input event being handled is over (at once, outside one).
+    void Invalidate();
+    void Invalidate(const TRect& part);
 
     // The control's place in its form's client area.
     TRect ClientRectOnForm() const;

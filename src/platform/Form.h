@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class TMainMenu;
 
@@ -28,13 +29,27 @@ public:
     // The client area has a new size; the whole new picture follows at once
     // as a changed area.
     virtual void ClientSizeChanged() = 0;
-    // Part of the client picture changed: put it on the screen now.
-    virtual void AreaChanged(const TRect& area) = 0;
+    // Parts of the client picture changed, all by one input event: put them
+    // on the screen now, as one update.
+    virtual void AreasChanged(const std::vector<TRect>& areas) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
     // Shows the form and handles events until EndModal; returns its result.
     virtual TModalResult ShowModal() = 0;
     virtual void EndModal(TModalResult result) = 0;
+};
+
+// The handling of one input event (a press, a release, a key, a timer's
+// tick, a menu's choice) while it lasts. Meanwhile the forms gather the
+// areas their controls change, and once the outermost one ends each form
+// sends its changes to the screen once: one screen update per event, however
+// many controls the event changed.
+class TInputEvent {
+public:
+    TInputEvent();
+    ~TInputEvent();
+    TInputEvent(const TInputEvent&) = delete;
+    TInputEvent& operator=(const TInputEvent&) = delete;
 };
 
 // A window. Its client area is one picture composed from its controls; the
@@ -76,6 +91,9 @@ public:
     void SetModalResult(TModalResult result);
 
     const TBitmap& ClientPicture() const { return clientPicture; }
+    // Paints an area of the picture afresh; the screen gets it once the
+    // input event being handled is over (at once, outside one), with the
+    // other areas the event changed.
     void InvalidateArea(const TRect& area) override;
 
     // Pointer events from the desktop, in client pixels. A left press holds
@@ -103,11 +121,15 @@ protected:
     void Resized() override;
 
 private:
+    friend class TInputEvent;
+    // Every form's changes of the event that has ended, each sent once.
+    static void SendChanges();
     void Deliver(const TMouseEvent& handler, TControl* target, TMouseButton button, int x, int y);
 
     TBitmap clientPicture;
     std::unique_ptr<TFormHandle> handle;
     std::function<void()> closingEndsProgram;
+    std::vector<TRect> changedAreas;
     TControl* captureTarget = nullptr;
     bool captured = false;
     bool modal = false;

@@ -218,7 +218,7 @@ TEST(FormPictureTest, ControlsPaintInOrderAndSmallPicturesLetTheParentShow)
 
     // Repainting a part hidden wholly by the upper picture keeps it on top.
     under.Picture().FillRect(under.Picture().Bounds(), clLime);
-    under.Repaint();
+    under.Invalidate();
     const Probe after[] = {{5, 5, clLime}, {15, 5, clBlue}, {15, 15, clLime}, {35, 5, clSilver}};
     for (const Probe& p : after)
         EXPECT_EQ(form.ClientPicture().Pixel(p.x, p.y), p.colour) << p.x << "," << p.y;

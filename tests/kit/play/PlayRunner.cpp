@@ -75,7 +75,7 @@ private:
         bool shown = false;
 
         void ClientSizeChanged() override {}
-        void AreaChanged(const TRect&) override {}
+        void AreasChanged(const std::vector<TRect>&) override {}
         void Show() override { shown = true; }
         void Hide() override { shown = false; }
 
