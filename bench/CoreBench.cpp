@@ -2,8 +2,11 @@
 // showing the whole expert board once through Qt: the floor that an event
 // is compared with, since an event that costs less than one paint of the
 // picture it changes can never be what makes the game feel slow.
+// With --shown, the main window is shown in the Qt host's own window
+// (offscreen), so that each event pays for the repaints it sends as well.
 
 #include "GameEvents.h"
+#include "qt/FormWindow.h"
 
 #include <QApplication>
 #include <QImage>
@@ -13,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,16 +56,16 @@ void FloodPress(benchmark::State& state)
 {
     ChooseLevel(LevelArg(state.range(0)));
     TimeEach(state, [] {
-        Window().MouseUp(Left, 0, CellX(0), CellY(0));
+        Window().MouseUp(Left, CellX(0), CellY(0));
         LayPackedMines();
-    }, [] { Window().MouseDown(Left, 0, CellX(0), CellY(0)); });
+    }, [] { Window().MouseDown(Left, CellX(0), CellY(0)); });
 
     int opened = 0;
     for (int row = 0; row < Game().Level().rows; ++row)
         for (int col = 0; col < Game().Level().cols; ++col)
             opened += Game().Grid()[row][col].opened;
     state.counters["opened"] = opened;
-    Window().MouseUp(Left, 0, CellX(0), CellY(0));
+    Window().MouseUp(Left, CellX(0), CellY(0));
 }
 
 // A press on a mine: the game is lost and every mine and every wrong flag
@@ -74,8 +78,8 @@ void LosingPress(benchmark::State& state)
     FlagFirstCellsAndFindMine(mineCol, mineRow);
     const TGrid beforeLoss = Game().Grid();
     TimeEach(state, [&] { TakeBackLoss(beforeLoss, mineCol, mineRow); },
-             [&] { Window().MouseDown(Left, 0, CellX(mineCol), CellY(mineRow)); });
-    Window().MouseUp(Left, 0, CellX(mineCol), CellY(mineRow));
+             [&] { Window().MouseDown(Left, CellX(mineCol), CellY(mineRow)); });
+    Window().MouseUp(Left, CellX(mineCol), CellY(mineRow));
     Window().ChooseNewGame();
 }
 
@@ -83,14 +87,14 @@ void LosingPress(benchmark::State& state)
 void RightPress(benchmark::State& state)
 {
     ChooseLevel(LevelArg(state.range(0)));
-    TimeEach(state, [] {}, [] { Window().MouseDown(Right, 0, CellX(3), CellY(3)); });
+    TimeEach(state, [] {}, [] { Window().MouseDown(Right, CellX(3), CellY(3)); });
 }
 
 // One second on the running clock.
 void ClockTick(benchmark::State& state)
 {
     ChooseLevel(LevelArg(state.range(0)));
-    Window().MouseDown(Right, 0, CellX(3), CellY(3));
+    Window().MouseDown(Right, CellX(3), CellY(3));
     TimeEach(state, [] {}, [] { Window().Clock().Tick(); });
     Window().ChooseNewGame();
 }
@@ -195,15 +199,33 @@ private:
     std::vector<std::string> order;
 };
 
+// Whether the arguments ask for the shown window; the flag is taken out of them.
+bool TakeShownFlag(int& argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--shown") == 0) {
+            std::memmove(argv + i, argv + i + 1, sizeof(char*) * static_cast<std::size_t>(argc - i));
+            --argc;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool shown = TakeShownFlag(argc, argv);
     QApplication qtApp(argc, argv);
     benchmark::Initialize(&argc, argv);
     TBenchGame headless;
+    if (shown) {
+        Window().AttachHandle(std::make_unique<FormWindow>(Window()));
+        Window().Show();
+        QApplication::processEvents();
+    }
     Register();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -38,10 +38,10 @@ void TimeLevel(TLevelId level)
 
     ChooseLevel(level);
     Time("largest_flood", level, [] {
-        Window().MouseUp(Left, 0, CellX(0), CellY(0));
+        Window().MouseUp(Left, CellX(0), CellY(0));
         LayPackedMines();
-    }, [] { Window().MouseDown(Left, 0, CellX(0), CellY(0)); });
-    Window().MouseUp(Left, 0, CellX(0), CellY(0));
+    }, [] { Window().MouseDown(Left, CellX(0), CellY(0)); });
+    Window().MouseUp(Left, CellX(0), CellY(0));
 
     ChooseLevel(level);
     int mineCol = 0;
@@ -49,8 +49,8 @@ void TimeLevel(TLevelId level)
     FlagFirstCellsAndFindMine(mineCol, mineRow);
     const TGrid beforeLoss = Game().Grid();
     Time("losing_press", level, [&] { TakeBackLoss(beforeLoss, mineCol, mineRow); },
-         [&] { Window().MouseDown(Left, 0, CellX(mineCol), CellY(mineRow)); });
-    Window().MouseUp(Left, 0, CellX(mineCol), CellY(mineRow));
+         [&] { Window().MouseDown(Left, CellX(mineCol), CellY(mineRow)); });
+    Window().MouseUp(Left, CellX(mineCol), CellY(mineRow));
     Window().ChooseNewGame();
 }
 

@@ -60,7 +60,7 @@ inline void FlagFirstCellsAndFindMine(int& mineCol, int& mineRow)
 {
     const TLevel& level = Game().Level();
     for (int i = 0; i < level.mines / 2; ++i)
-        Window().MouseDown(Right, 0, CellX(i % level.cols), CellY(i / level.cols));
+        Window().MouseDown(Right, CellX(i % level.cols), CellY(i / level.cols));
     const TGrid& grid = Game().Grid();
     mineCol = 0;
     mineRow = 0;
@@ -74,6 +74,6 @@ inline void FlagFirstCellsAndFindMine(int& mineCol, int& mineRow)
 // it stood before the loss goes back in play.
 inline void TakeBackLoss(const TGrid& beforeLoss, int mineCol, int mineRow)
 {
-    Window().MouseUp(Left, 0, CellX(mineCol), CellY(mineRow));
+    Window().MouseUp(Left, CellX(mineCol), CellY(mineRow));
     Window().PlayLayout(beforeLoss);
 }

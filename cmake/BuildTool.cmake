@@ -5,7 +5,7 @@
 # LIBS are the build machine's libraries it links (-lNAME).
 find_program(DRELOT_BUILD_CXX NAMES g++ c++ clang++ REQUIRED)
 file(GLOB DRELOT_TOOL_HEADERS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/*.h
-  ${PROJECT_SOURCE_DIR}/src/resources/*.h ${PROJECT_SOURCE_DIR}/src/resources/art/*.h ${PROJECT_SOURCE_DIR}/tools/*.h)
+  ${PROJECT_SOURCE_DIR}/src/platform/font/*.h ${PROJECT_SOURCE_DIR}/src/resources/*.h ${PROJECT_SOURCE_DIR}/src/resources/art/*.h ${PROJECT_SOURCE_DIR}/tools/*.h)
 
 function(drelot_build_tool name)
   cmake_parse_arguments(PARSE_ARGV 1 tool "" "" "SOURCES;LIBS;DEPENDS")

@@ -170,9 +170,9 @@ bool TGameDriver::Apply(const TGameEvent& event)
         int y = 0;
         PointAt(event, x, y);
         if (action == TAction::Press)
-            Window().MouseDown(button, 0, x, y);
+            Window().MouseDown(button, x, y);
         else
-            Window().MouseUp(button, 0, x, y);
+            Window().MouseUp(button, x, y);
         break;
     }
     case TAction::Wait:

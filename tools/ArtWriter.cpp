@@ -1,7 +1,8 @@
-// Writes the game's pictures and font into the program as ready pixels: the
-// drawings in src/resources/art are decoded here, on the build machine, so
-// that the program parses no text art when it starts.
-// Usage: art_writer ART.cpp FONT.cpp (the sprites and icon; the font)
+// Writes the game's pictures into the program as ready pixels: the drawings
+// in src/resources/art are decoded here, on the build machine, so that the
+// program parses no text art when it starts. (The font has a writer of its
+// own, in the platform layer that draws text.)
+// Usage: art_writer ART.cpp (the sprites and icon)
 
 #include "ToolFiles.h"
 #include "resources/art/Art.h"
@@ -39,19 +40,6 @@ std::string Picture(const char* function, const TBitmap& picture)
     return out;
 }
 
-// One face's glyphs in the order of their characters, for a binary search.
-std::string Face(const char* name, const Art::TFace& face)
-{
-    std::string out = "constexpr TGlyphEntry " + std::string(name) + "[] = {\n";
-    for (const auto& [character, glyph] : face) {
-        out += "    {" + Hex(static_cast<unsigned>(character), 4) + ", {" + std::to_string(glyph.advance) + ", {{";
-        for (std::size_t r = 0; r < glyph.rows.size(); ++r)
-            out += (r ? ", " : "") + Hex(glyph.rows[r], 4);
-        out += "}}}},\n";
-    }
-    return out + "};\n\n";
-}
-
 const char* Heading =
     "// Written at build time by tools/ArtWriter.cpp from the drawings in\n"
     "// src/resources/art; edit those, not this.\n\n";
@@ -71,44 +59,11 @@ std::string BuiltInArt()
     return out + "}  // namespace\n";
 }
 
-// The interface font, for the platform's text.
-std::string BuiltInFont()
-{
-    std::string out = std::string(Heading) +
-        "#include \"platform/SystemFont.h\"\n\n"
-        "#include <algorithm>\n"
-        "#include <cstddef>\n"
-        "#include <cstdint>\n"
-        "#include <iterator>\n\n"
-        "namespace {\n\n"
-        "struct TGlyphEntry {\n"
-        "    char32_t character;\n"
-        "    TGlyph glyph;\n"
-        "};\n\n";
-    const Art::TFaces font = Art::Font();
-    out += Face("RegularFace", font.regular);
-    out += Face("BoldFace", font.bold);
-    out +=
-        "template <std::size_t N>\n"
-        "const TGlyph* Find(const TGlyphEntry (&face)[N], char32_t c)\n"
-        "{\n"
-        "    const TGlyphEntry* it = std::lower_bound(std::begin(face), std::end(face), c,\n"
-        "        [](const TGlyphEntry& entry, char32_t key) { return entry.character < key; });\n"
-        "    return it != std::end(face) && it->character == c ? &it->glyph : nullptr;\n"
-        "}\n\n"
-        "}  // namespace\n\n"
-        "const TGlyph* SystemFont::Glyph(char32_t c, bool bold)\n"
-        "{\n"
-        "    return bold ? Find(BoldFace, c) : Find(RegularFace, c);\n"
-        "}\n";
-    return out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (!HasArguments(argc, argv, 2, "ART.cpp FONT.cpp"))
+    if (!HasArguments(argc, argv, 1, "ART.cpp"))
         return 2;
-    return WriteFile(argv[1], BuiltInArt()) && WriteFile(argv[2], BuiltInFont()) ? 0 : 1;
+    return WriteFile(argv[1], BuiltInArt()) ? 0 : 1;
 }

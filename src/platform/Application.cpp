@@ -22,8 +22,10 @@ void TApplication::SetTitle(const std::string& newTitle)
 
 void TApplication::Adopt(TForm& form)
 {
-    if (!mainForm)
+    if (!mainForm) {
         mainForm = &form;
+        form.SetClosingEndsProgram([this] { Terminate(); });
+    }
     if (host)
         form.AttachHandle(host->CreateFormHandle(form));
     form.DoCreate();

@@ -23,7 +23,6 @@ public:
     explicit TApplication(TApplicationHost* host = nullptr);
     ~TApplication() override;
 
-    void Initialize() {}
     const std::string& Title() const { return title; }
     void SetTitle(const std::string& newTitle);
 

@@ -19,7 +19,7 @@ public:
     {
         TControl::Click();
         if (ModalResult != mrNone)
-            if (TForm* form = ParentForm())
+            if (auto* form = dynamic_cast<TForm*>(TopControl()))
                 form->SetModalResult(ModalResult);
     }
 

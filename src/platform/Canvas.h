@@ -2,6 +2,7 @@
 
 #include "Bitmap.h"
 #include "Color.h"
+#include "SystemFont.h"
 
 #include <string_view>
 
@@ -11,12 +12,6 @@ enum class TBrushStyle { bsSolid, bsClear };
 struct TBrush {
     TColor Color = clWhite;
     TBrushStyle Style = TBrushStyle::bsSolid;
-};
-
-struct TFont {
-    TColor Color = clWindowText;
-    bool Bold = false;
-    bool Underline = false;
 };
 
 struct TSize {

@@ -1,7 +1,5 @@
 #include "Control.h"
 
-#include "Form.h"
-
 TControl::~TControl()
 {
     SetParent(nullptr);
@@ -12,17 +10,17 @@ void TControl::SetParent(TWinControl* newParent)
     if (parent == newParent)
         return;
     const TRect oldArea = parent ? ClientRectOnForm() : TRect{};
-    TForm* oldForm = ParentForm();
+    TWinControl* oldTop = TopControl();
     if (parent)
         std::erase(parent->children, this);
-    if (oldForm)
-        oldForm->ControlRemoved(this);
+    if (oldTop)
+        oldTop->ControlRemoved(this);
     parent = newParent;
     if (parent)
         parent->children.push_back(this);
-    if (oldForm)
-        oldForm->InvalidateArea(oldArea);
-    Repaint();
+    if (oldTop)
+        oldTop->InvalidateArea(oldArea);
+    Invalidate();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -35,9 +33,9 @@ void TControl::SetBounds(int left, int top, int width, int height)
     bounds = newBounds;
     // A form's new size repaints it whole (Resized) and it never moves: it
     // has nothing to repaint here.
-    if (TForm* form = ParentForm(); form && form != this) {
-        form->InvalidateArea(oldArea);
-        form->InvalidateArea(ClientRectOnForm());
+    if (TWinControl* top = TopControl(); top && top != this) {
+        top->InvalidateArea(oldArea);
+        top->InvalidateArea(ClientRectOnForm());
     }
     if (resized)
         Resized();
@@ -48,20 +46,28 @@ void TControl::SetVisible(bool v)
     if (visible == v)
         return;
     visible = v;
-    if (TForm* form = ParentForm())
-        form->InvalidateArea(ClientRectOnForm());
+    if (TWinControl* top = TopControl())
+        top->InvalidateArea(ClientRectOnForm());
 }
 
 void TControl::Click()
 {
     if (OnClick)
-        OnClick(this);
+        OnClick();
 }
 
-void TControl::Repaint()
+void TControl::Invalidate()
 {
-    if (TForm* form = ParentForm())
-        form->InvalidateArea(ClientRectOnForm());
+    Invalidate(TRect{0, 0, bounds.width, bounds.height});
+}
+
+void TControl::Invalidate(const TRect& part)
+{
+    if (TWinControl* top = TopControl()) {
+        const TRect place = ClientRectOnForm();
+        const TRect own{0, 0, bounds.width, bounds.height};
+        top->InvalidateArea(part.Intersected(own).Translated(place.left, place.top));
+    }
 }
 
 TRect TControl::ClientRectOnForm() const
@@ -72,12 +78,15 @@ TRect TControl::ClientRectOnForm() const
     return r;
 }
 
-TForm* TControl::ParentForm() const
+TWinControl* TControl::TopControl() const
 {
-    const TControl* c = this;
-    while (c->parent)
-        c = c->parent;
-    return const_cast<TForm*>(dynamic_cast<const TForm*>(c));
+    if (!parent)
+        return const_cast<TWinControl*>(dynamic_cast<const TWinControl*>(this));
+    // A parent is a container: only the control itself needs the cast.
+    TWinControl* top = parent;
+    while (top->parent)
+        top = top->parent;
+    return top;
 }
 
 TWinControl::~TWinControl()

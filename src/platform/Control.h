@@ -4,7 +4,6 @@
 #include "Component.h"
 #include "Rect.h"
 
-#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -13,19 +12,11 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 // The pointer's shape over a control.
 enum class TCursor { crDefault, crHandPoint };
 
-// Keyboard and button state that comes with a mouse event. The game ignores
-// it, but the handlers receive it as their platform gave it.
-using TShiftState = std::uint8_t;
-inline constexpr TShiftState ssShift = 1;
-inline constexpr TShiftState ssAlt = 2;
-inline constexpr TShiftState ssCtrl = 4;
-inline constexpr TShiftState ssDouble = 8;
-
-using TNotifyEvent = std::function<void(TObject* Sender)>;
-using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TNotifyEvent = std::function<void()>;
+// A press or release of a button, at a point of the control's client area.
+using TMouseEvent = std::function<void(TMouseButton button, int x, int y)>;
 
 class TWinControl;
-class TForm;
 
 // A rectangle on a window. Positions are in the parent's client pixels.
 class TControl : public TComponent {
@@ -42,8 +33,6 @@ public:
     int Height() const { return bounds.height; }
     TRect BoundsRect() const { return bounds; }
     void SetLeft(int v) { SetBounds(v, bounds.top, bounds.width, bounds.height); }
-    void SetTop(int v) { SetBounds(bounds.left, v, bounds.width, bounds.height); }
-    void SetWidth(int v) { SetBounds(bounds.left, bounds.top, v, bounds.height); }
     void SetHeight(int v) { SetBounds(bounds.left, bounds.top, bounds.width, v); }
     virtual void SetBounds(int left, int top, int width, int height);
 
@@ -58,12 +47,16 @@ public:
 
     virtual void Click();
 
-    // Puts the control's current look on the screen at once.
-    void Repaint();
+    // Marks the control, or a part of it in its own pixels, as changed: its
+    // form paints that into the form's picture, which the screen gets once
+    // the input event being handled is over (at once, outside one).
+    void Invalidate();
+    void Invalidate(const TRect& part);
 
     // The control's place in its form's client area.
     TRect ClientRectOnForm() const;
-    TForm* ParentForm() const;
+    // The control at the top of this one's tree: its form, once it is on one.
+    TWinControl* TopControl() const;
 
     // Paints the control into the form's picture, its top-left at (x, y),
     // never outside clip.
@@ -95,6 +88,13 @@ public:
 
     void PaintTo(TBitmap& target, int x, int y, const TRect& clip) const override;
     TRect OpaqueRect() const override { return BoundsRect(); }
+
+    // What the top of a tree hears of the controls in it: an area of its
+    // client picture that changed, and a control that left the tree. Only a
+    // form keeps a picture and a pointer's hold; any other control at the
+    // top has no one to tell.
+    virtual void InvalidateArea(const TRect&) {}
+    virtual void ControlRemoved(TControl*) {}
 
 protected:
     // The control's own background; children are painted over it.

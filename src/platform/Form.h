@@ -5,21 +5,21 @@
 #include "Control.h"
 #include "Keys.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TMainMenu;
 
 enum class TPosition { poDesigned, poScreenCenter };
 enum class TBorderStyle { bsSingle, bsDialog };
-enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
 using TModalResult = int;
 inline constexpr TModalResult mrNone = 0;
 inline constexpr TModalResult mrOk = 1;
 inline constexpr TModalResult mrCancel = 2;
-
-using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
 // The desktop window that shows a form. The host makes one for each form;
 // a form without one (as in the headless tests) keeps its state all the same.
@@ -29,13 +29,27 @@ public:
     // The client area has a new size; the whole new picture follows at once
     // as a changed area.
     virtual void ClientSizeChanged() = 0;
-    // Part of the client picture changed: put it on the screen now.
-    virtual void AreaChanged(const TRect& area) = 0;
+    // Parts of the client picture changed, all by one input event: put them
+    // on the screen now, as one update.
+    virtual void AreasChanged(const std::vector<TRect>& areas) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
     // Shows the form and handles events until EndModal; returns its result.
     virtual TModalResult ShowModal() = 0;
     virtual void EndModal(TModalResult result) = 0;
+};
+
+// The handling of one input event (a press, a release, a key, a timer's
+// tick, a menu's choice) while it lasts. Meanwhile the forms gather the
+// areas their controls change, and once the outermost one ends each form
+// sends its changes to the screen once: one screen update per event, however
+// many controls the event changed.
+class TInputEvent {
+public:
+    TInputEvent();
+    ~TInputEvent();
+    TInputEvent(const TInputEvent&) = delete;
+    TInputEvent& operator=(const TInputEvent&) = delete;
 };
 
 // A window. Its client area is one picture composed from its controls; the
@@ -54,7 +68,7 @@ public:
     TMainMenu* Menu = nullptr;
 
     TNotifyEvent OnCreate;
-    TCloseEvent OnClose;
+    TNotifyEvent OnClose;
     TKeyEvent OnKeyDown;
 
     int ClientWidth() const { return Width(); }
@@ -65,8 +79,11 @@ public:
     void SetClientSize(int w, int h) { SetBounds(0, 0, w, h); }
     void SetBounds(int left, int top, int width, int height) override;
 
-    // Runs the closing handler; the main form's close ends the application.
+    // Runs the closing handler, then ends a modal showing, or else ends the
+    // program where that is the form's rule, or else hides the form.
     void Close();
+    // The application's rule for its main form: closing it ends the program.
+    void SetClosingEndsProgram(std::function<void()> endProgram) { closingEndsProgram = std::move(endProgram); }
     void Show();
     void Hide();
     TModalResult ShowModal();
@@ -74,21 +91,24 @@ public:
     void SetModalResult(TModalResult result);
 
     const TBitmap& ClientPicture() const { return clientPicture; }
-    void InvalidateArea(const TRect& area);
+    // Paints an area of the picture afresh; the screen gets it once the
+    // input event being handled is over (at once, outside one), with the
+    // other areas the event changed.
+    void InvalidateArea(const TRect& area) override;
 
     // Pointer events from the desktop, in client pixels. A left press holds
     // the pointer for the control under it until the left release: meanwhile
     // every press and release goes to that control, wherever it happens.
     // Otherwise an event goes to the control under the pointer. A left
     // release over the control that the left press held clicks it.
-    void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
-    void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    void MouseDown(TMouseButton button, int x, int y);
+    void MouseUp(TMouseButton button, int x, int y);
     // A key from the desktop, while the form's window has the keyboard;
     // true when the form used it.
     bool KeyDown(const TKeyPress& press);
     // The pointer's shape that the control under a client point asks for.
     TCursor CursorAt(int x, int y) const;
-    void ControlRemoved(TControl* control);
+    void ControlRemoved(TControl* control) override;
 
     void AttachHandle(std::unique_ptr<TFormHandle> newHandle);
     TFormHandle* Handle() const { return handle.get(); }
@@ -101,11 +121,15 @@ protected:
     void Resized() override;
 
 private:
-    void Deliver(const TMouseEvent& handler, TControl* target, TMouseButton button, TShiftState shift, int x,
-                 int y);
+    friend class TInputEvent;
+    // Every form's changes of the event that has ended, each sent once.
+    static void SendChanges();
+    void Deliver(const TMouseEvent& handler, TControl* target, TMouseButton button, int x, int y);
 
     TBitmap clientPicture;
     std::unique_ptr<TFormHandle> handle;
+    std::function<void()> closingEndsProgram;
+    std::vector<TRect> changedAreas;
     TControl* captureTarget = nullptr;
     bool captured = false;
     bool modal = false;

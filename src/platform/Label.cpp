@@ -10,7 +10,7 @@ void TLabel::SetCaption(std::string text)
 {
     caption = std::move(text);
     AdjustBounds();
-    Repaint();
+    Invalidate();
 }
 
 void TLabel::SetAutoSize(bool on)
@@ -23,14 +23,14 @@ void TLabel::SetWordWrap(bool on)
 {
     wordWrap = on;
     AdjustBounds();
-    Repaint();
+    Invalidate();
 }
 
 void TLabel::SetFont(const TFont& newFont)
 {
     font = newFont;
     AdjustBounds();
-    Repaint();
+    Invalidate();
 }
 
 std::vector<std::string> TLabel::Lines() const

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // A form's window made when the form is first shown. The about box waits
 // hidden from start-up on and most runs never show it, so a host need not
@@ -30,10 +31,10 @@ public:
         if (real)
             real->ClientSizeChanged();
     }
-    void AreaChanged(const TRect& area) override
+    void AreasChanged(const std::vector<TRect>& areas) override
     {
         if (real)
-            real->AreaChanged(area);
+            real->AreasChanged(areas);
     }
     void Show() override { window().Show(); }
     void Hide() override

@@ -1,5 +1,7 @@
 #include "Menu.h"
 
+#include "Form.h"
+
 #include <cctype>
 #include <set>
 
@@ -20,8 +22,10 @@ void TMenuItem::Add(TMenuItem* item)
 
 void TMenuItem::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    if (!OnClick)
+        return;
+    TInputEvent event;
+    OnClick();
 }
 
 std::string TMenuItem::MarkedCaption() const

@@ -43,9 +43,3 @@ void TPanel::PaintBackground(TBitmap& target, int x, int y, const TRect& clip) c
     }
     target.FillRect(area.Intersected(clip), Color);
 }
-
-void TPanel::Resized()
-{
-    if (OnResize)
-        OnResize(this);
-}

@@ -21,11 +21,8 @@ public:
     int BevelWidth = 1;
     TAlign Align = TAlign::alNone;
 
-    TNotifyEvent OnResize;
-
     int ClientWidth() const { return Width(); }
 
 protected:
     void PaintBackground(TBitmap& target, int x, int y, const TRect& clip) const override;
-    void Resized() override;
 };

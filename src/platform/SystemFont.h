@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Color.h"
+
 #include <array>
 #include <cstdint>
 
@@ -7,11 +9,18 @@
 // font so that every text the game writes is the same pixels on every
 // machine: printable ASCII and the Polish letters, in a regular and a bold
 // face, on a 13-pixel line. Its glyphs are drawn as text in
-// resources/art and written into the program at build time, with the
-// lookup below (BuiltInArt.cpp in the build tree).
+// platform/font and written into the program at build time, with the
+// lookup below (BuiltInFont.cpp in the build tree).
 struct TGlyph {
     int advance = 0;                        // pixels from this glyph to the next
     std::array<std::uint16_t, 13> rows{};   // bit x set = pixel (x, row) is ink
+};
+
+// How a text is set in the font: its colour, its face and its underline.
+struct TFont {
+    TColor Color = clWindowText;
+    bool Bold = false;
+    bool Underline = false;
 };
 
 namespace SystemFont {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Bitmap.h"
-#include "Canvas.h"
 #include "Rect.h"
+#include "SystemFont.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "Timer.h"
 
+#include "Form.h"
+
 namespace {
 TTimerScheduler* currentScheduler = nullptr;
 }
@@ -35,8 +37,10 @@ void TTimer::SetInterval(unsigned ms)
 
 void TTimer::Tick()
 {
-    if (enabled && OnTimer)
-        OnTimer(this);
+    if (!enabled || !OnTimer)
+        return;
+    TInputEvent event;
+    OnTimer();
 }
 
 void TTimer::SetScheduler(TTimerScheduler* scheduler)

@@ -15,7 +15,7 @@ constexpr long Slop = 8;
 TTouchGesture::TTouchGesture()
 {
     hold.SetInterval(HoldMs);
-    hold.OnTimer = [this](TObject*) { Held(); };
+    hold.OnTimer = [this] { Held(); };
 }
 
 void TTouchGesture::Land(std::span<const TFinger> fingers)

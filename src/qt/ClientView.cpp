@@ -77,6 +77,12 @@ void ClientView::areaChanged(const QRect& area)
         repaint(area);
 }
 
+void ClientView::areaChanged(const QRegion& area)
+{
+    if (isVisible())
+        repaint(area);
+}
+
 void ClientView::paintEvent(QPaintEvent* event)
 {
     const TBitmap& picture = form.ClientPicture();
@@ -87,8 +93,8 @@ void ClientView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // Whole-number scaling with nearest-neighbour sampling: never blurred.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect area = event->rect();
-    painter.drawImage(area, image, area);
+    for (const QRect& area : event->region())
+        painter.drawImage(area, image, area);
 }
 
 void ClientView::mousePressEvent(QMouseEvent* event)
@@ -99,7 +105,7 @@ void ClientView::mousePressEvent(QMouseEvent* event)
 // The second press of a double click comes here instead of as a press.
 void ClientView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    Input::doubleClick(form, *this, *event);
+    Input::press(form, *this, *event);
 }
 
 void ClientView::mouseReleaseEvent(QMouseEvent* event)

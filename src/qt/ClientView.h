@@ -19,6 +19,7 @@ public:
 
     void clientSizeChanged();
     void areaChanged(const QRect& area);
+    void areaChanged(const QRegion& area);
     // Gives the keyboard focus to the first control that takes it, or to
     // the view itself when the form has none.
     void focusFirstControl();

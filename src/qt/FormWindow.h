@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegion>
 #include <type_traits>
 
 QIcon iconFrom(const TBitmap& picture);
@@ -65,9 +66,17 @@ public:
             this->adjustSize();
     }
 
-    void AreaChanged(const TRect& area) override
+    void AreasChanged(const std::vector<TRect>& areas) override
     {
-        view->areaChanged(QRect(area.left, area.top, area.width, area.height));
+        // Most events change one area: that needs no region.
+        if (areas.size() == 1) {
+            view->areaChanged(QRect(areas[0].left, areas[0].top, areas[0].width, areas[0].height));
+            return;
+        }
+        QRegion region;
+        for (const TRect& area : areas)
+            region += QRect(area.left, area.top, area.width, area.height);
+        view->areaChanged(region);
     }
 
     void Show() override

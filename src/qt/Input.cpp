@@ -24,19 +24,6 @@ std::optional<TMouseButton> gameButton(Qt::MouseButton button)
     }
 }
 
-TShiftState gameShift(const QMouseEvent& event, bool doubleClick)
-{
-    TShiftState shift = doubleClick ? ssDouble : 0;
-    const Qt::KeyboardModifiers mods = event.modifiers();
-    if (mods & Qt::ShiftModifier)
-        shift |= ssShift;
-    if (mods & Qt::ControlModifier)
-        shift |= ssCtrl;
-    if (mods & Qt::AltModifier)
-        shift |= ssAlt;
-    return shift;
-}
-
 // The game pixel under the pointer. Qt rounds the position it gives a
 // widget to whole logical pixels, so on a scaled screen the lower and right
 // device pixels of a game pixel's block would count as the next game pixel;
@@ -47,14 +34,6 @@ QPoint pixelAt(const QWidget& view, const QMouseEvent& event)
 {
     const QPointF p = event.scenePosition() - QPointF(view.mapTo(view.window(), QPoint(0, 0)));
     return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
-}
-
-void deliverPress(TForm& form, const QWidget& view, const QMouseEvent& event, bool doubleClick)
-{
-    if (const auto button = gameButton(event.button())) {
-        const QPoint p = pixelAt(view, event);
-        form.MouseDown(*button, gameShift(event, doubleClick), p.x(), p.y());
-    }
 }
 
 struct KeyName {
@@ -89,19 +68,17 @@ namespace Input {
 
 void press(TForm& form, const QWidget& view, const QMouseEvent& event)
 {
-    deliverPress(form, view, event, false);
-}
-
-void doubleClick(TForm& form, const QWidget& view, const QMouseEvent& event)
-{
-    deliverPress(form, view, event, true);
+    if (const auto button = gameButton(event.button())) {
+        const QPoint p = pixelAt(view, event);
+        form.MouseDown(*button, p.x(), p.y());
+    }
 }
 
 void release(TForm& form, const QWidget& view, const QMouseEvent& event)
 {
     if (const auto button = gameButton(event.button())) {
         const QPoint p = pixelAt(view, event);
-        form.MouseUp(*button, gameShift(event, false), p.x(), p.y());
+        form.MouseUp(*button, p.x(), p.y());
     }
 }
 

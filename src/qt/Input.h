@@ -20,7 +20,6 @@ class TForm;
 namespace Input {
 
 void press(TForm& form, const QWidget& view, const QMouseEvent& event);
-void doubleClick(TForm& form, const QWidget& view, const QMouseEvent& event);
 void release(TForm& form, const QWidget& view, const QMouseEvent& event);
 // The cursor that the control under the pointer asks for.
 Qt::CursorShape cursorAt(const TForm& form, const QWidget& view, const QMouseEvent& event);

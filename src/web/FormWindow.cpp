@@ -113,10 +113,11 @@ void FormWindow::ClientSizeChanged()
     drelot_window_size(number, owner.ClientWidth(), owner.ClientHeight());
 }
 
-void FormWindow::AreaChanged(const TRect& area)
+void FormWindow::AreasChanged(const std::vector<TRect>& areas)
 {
     if (visible)
-        paint(area);
+        for (const TRect& area : areas)
+            paint(area);
 }
 
 // The canvas takes RGBA rows without padding; the form keeps RGB rows

@@ -48,7 +48,7 @@ private:
     // The form reaches the rest through its handle, and the page's calls
     // above are all that reach the window from outside.
     void ClientSizeChanged() override;
-    void AreaChanged(const TRect& area) override;
+    void AreasChanged(const std::vector<TRect>& areas) override;
     void Show() override;
     void Hide() override;
 

@@ -39,11 +39,6 @@ std::optional<TMouseButton> gameButton(unsigned short button)
     }
 }
 
-TShiftState gameShift(const EmscriptenMouseEvent& e)
-{
-    return (e.shiftKey ? ssShift : 0) | (e.altKey ? ssAlt : 0) | (e.ctrlKey ? ssCtrl : 0);
-}
-
 // Where a pointer event goes, and the client pixel there: the captured
 // window, else the one under it.
 FormWindow* target(long clientX, long clientY, int& x, int& y)
@@ -54,12 +49,12 @@ FormWindow* target(long clientX, long clientY, int& x, int& y)
     return window;
 }
 
-void deliver(FormWindow& window, bool down, TMouseButton button, TShiftState shift, int x, int y)
+void deliver(FormWindow& window, bool down, TMouseButton button, int x, int y)
 {
     if (down)
-        window.form().MouseDown(button, shift, x, y);
+        window.form().MouseDown(button, x, y);
     else
-        window.form().MouseUp(button, shift, x, y);
+        window.form().MouseUp(button, x, y);
 }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*)
@@ -82,7 +77,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*)
     }
     if (!window)
         return EM_FALSE;
-    deliver(*window, down, *button, gameShift(*e), x, y);
+    deliver(*window, down, *button, x, y);
     return EM_TRUE;
 }
 
@@ -105,8 +100,8 @@ void clickAt(int windowId, long clientX, long clientY, TMouseButton button)
     int x = 0;
     int y = 0;
     window->clientPoint(clientX, clientY, x, y);
-    deliver(*window, true, button, 0, x, y);
-    deliver(*window, false, button, 0, x, y);
+    deliver(*window, true, button, x, y);
+    deliver(*window, false, button, x, y);
 }
 
 // Touches are heard on the whole page, so that a second finger ends the

@@ -124,7 +124,7 @@ INT_PTR CALLBACK FormWindow::dialogProc(HWND hwnd, UINT message, WPARAM wParam, 
 
 std::optional<LRESULT> FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (Input::deliverPointer(form, window, message, wParam, lParam, screen))
+    if (Input::deliverPointer(form, window, message, lParam, screen))
         return 0;
     if (Input::deliverKey(form, message, wParam, lParam))
         return 0;
@@ -139,9 +139,7 @@ std::optional<LRESULT> FormWindow::handle(UINT message, WPARAM wParam, LPARAM lP
             return TRUE;
         return std::nullopt;
     case WM_COMMAND:
-        if (command(wParam, lParam))
-            return 0;
-        return std::nullopt;
+        return command(wParam, lParam) ? std::optional<LRESULT>(0) : std::nullopt;
     case WM_CLOSE:
         // The game decides what closing means: the main window ends the
         // program, a modal dialog ends its showing. A dialog's own procedure
@@ -276,14 +274,16 @@ void FormWindow::ClientSizeChanged()
         fitToClient();
 }
 
-void FormWindow::AreaChanged(const TRect& area)
+void FormWindow::AreasChanged(const std::vector<TRect>& areas)
 {
     if (!window)
         return;
-    picture.update(form.ClientPicture(), area);
-    const RECT r = deviceRect(screen.ToDevice(area));
-    InvalidateRect(window, &r, FALSE);
-    // Shown at once, as the game's repaint promises.
+    for (const TRect& area : areas) {
+        picture.update(form.ClientPicture(), area);
+        const RECT r = deviceRect(screen.ToDevice(area));
+        InvalidateRect(window, &r, FALSE);
+    }
+    // Shown at once, in one paint, as the game's repaint promises.
     UpdateWindow(window);
 }
 

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 #include "WindowsApi.h"
 
 // The real window of a form: its client picture, its native controls over
@@ -34,7 +35,7 @@ public:
     bool shortCut(const MSG& message);
 
     void ClientSizeChanged() override;
-    void AreaChanged(const TRect& area) override;
+    void AreasChanged(const std::vector<TRect>& areas) override;
     void Show() override;
     void Hide() override;
 

@@ -10,7 +10,6 @@ namespace {
 struct ButtonMessage {
     TMouseButton button;
     bool press;
-    bool doubleClick;
 };
 
 // The messages of each button. A double click, where a window class asks for
@@ -32,23 +31,11 @@ std::optional<ButtonMessage> buttonMessage(UINT message)
 {
     for (const ButtonCodes& b : Buttons) {
         if (message == b.press || message == b.doubleClick)
-            return ButtonMessage{b.button, true, message == b.doubleClick};
+            return ButtonMessage{b.button, true};
         if (message == b.release)
-            return ButtonMessage{b.button, false, false};
+            return ButtonMessage{b.button, false};
     }
     return std::nullopt;
-}
-
-TShiftState shiftState(WPARAM keys, bool doubleClick)
-{
-    TShiftState shift = doubleClick ? ssDouble : 0;
-    if (keys & MK_SHIFT)
-        shift |= ssShift;
-    if (keys & MK_CONTROL)
-        shift |= ssCtrl;
-    if (GetKeyState(VK_MENU) < 0)
-        shift |= ssAlt;
-    return shift;
 }
 
 struct KeyCode {
@@ -97,7 +84,7 @@ bool deliverKey(TForm& form, UINT message, WPARAM wParam, LPARAM lParam)
     return press && form.KeyDown(*press);
 }
 
-bool deliverPointer(TForm& form, HWND window, UINT message, WPARAM wParam, LPARAM lParam, TScreenScale screen)
+bool deliverPointer(TForm& form, HWND window, UINT message, LPARAM lParam, TScreenScale screen)
 {
     const auto event = buttonMessage(message);
     if (!event)
@@ -106,13 +93,12 @@ bool deliverPointer(TForm& form, HWND window, UINT message, WPARAM wParam, LPARA
     // negative, not 65535, and stays outside the picture at every scale.
     const int x = screen.ToGame(GET_X_LPARAM(lParam));
     const int y = screen.ToGame(GET_Y_LPARAM(lParam));
-    const TShiftState shift = shiftState(wParam, event->doubleClick);
     if (event->press) {
         if (event->button == TMouseButton::mbLeft)
             SetCapture(window);
-        form.MouseDown(event->button, shift, x, y);
+        form.MouseDown(event->button, x, y);
     } else {
-        form.MouseUp(event->button, shift, x, y);
+        form.MouseUp(event->button, x, y);
         if (event->button == TMouseButton::mbLeft && GetCapture() == window)
             ReleaseCapture();
     }

@@ -14,7 +14,7 @@ namespace Input {
 // game's pixels at the window's scale. A left press captures the pointer, so
 // that the left release comes back here even outside the window; the left
 // release lets it go. Returns false for any other message.
-bool deliverPointer(TForm& form, HWND window, UINT message, WPARAM wParam, LPARAM lParam, TScreenScale screen);
+bool deliverPointer(TForm& form, HWND window, UINT message, LPARAM lParam, TScreenScale screen);
 
 // Shows the cursor that the control under the pointer asks for, when a
 // WM_SETCURSOR is about the form's own client area. Returns false otherwise.

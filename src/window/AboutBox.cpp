@@ -44,7 +44,7 @@ TAboutBox::TAboutBox(TComponent* owner) : TForm(owner)
     makerLink->SetFont(link);
     makerLink->Cursor = TCursor::crHandPoint;
     makerLink->SetLinkAddress(std::string(VersionInfo::MakerAddress));
-    makerLink->OnClick = [this](TObject*) { MakerLinkClick(); };
+    makerLink->OnClick = [this] { MakerLinkClick(); };
     freeUseNote = NewLabel(8, 85, 199, 13, "Program i kod do ogólnego  wykorzystania", true);
 
     okButton = new TButton(this);

@@ -33,11 +33,11 @@ void TBoardView::Deal(const TLevel& level)
     for (int row = 0; row <= level.rows; ++row)
         for (int col = 0; col <= level.cols; ++col)
             CopyTile(TCellLook::Covered, col, row);
-    changed = false;
+    changedCols = changedRows = TSpan{};
     // A new game shows the board as the mouse sees it; the next key shows
     // the cursor again.
     cursor.reset();
-    Repaint();
+    Invalidate();
 }
 
 void TBoardView::ShowCell(int col, int row, TCellLook look, int count)
@@ -50,7 +50,7 @@ void TBoardView::ShowCell(int col, int row, TCellLook look, int count)
     }
     if (underTheCursor)
         DrawCursor();
-    changed = true;
+    CellChanged(col, row);
 }
 
 void TBoardView::ShowCursor(TCellPos cell)
@@ -60,7 +60,6 @@ void TBoardView::ShowCursor(TCellPos cell)
     EraseCursor();
     cursor = cell;
     DrawCursor();
-    changed = true;
 }
 
 void TBoardView::HideCursor()
@@ -69,13 +68,13 @@ void TBoardView::HideCursor()
         return;
     EraseCursor();
     cursor.reset();
-    changed = true;
 }
 
 void TBoardView::DrawCursor()
 {
     const int left = cursor->col * CellSize;
     const int top = cursor->row * CellSize;
+    CellChanged(cursor->col, cursor->row);
     underCursor.SetSize(CellSize, CellSize);
     underCursor.CopyRect(0, 0, Picture(), TRect{left, top, CellSize, CellSize});
     // Two rings around the cell, black and white by turns, so that they show
@@ -96,16 +95,21 @@ void TBoardView::DrawCursor()
 
 void TBoardView::EraseCursor()
 {
-    if (cursor)
-        Picture().Draw(cursor->col * CellSize, cursor->row * CellSize, underCursor);
+    if (!cursor)
+        return;
+    Picture().Draw(cursor->col * CellSize, cursor->row * CellSize, underCursor);
+    CellChanged(cursor->col, cursor->row);
 }
 
 void TBoardView::ShowChanges()
 {
-    if (!changed)
+    if (changedCols.first > changedCols.last)
         return;
-    changed = false;
-    Repaint();
+    const TRect cells{changedCols.first * CellSize, changedRows.first * CellSize,
+                      (changedCols.last - changedCols.first + 1) * CellSize,
+                      (changedRows.last - changedRows.first + 1) * CellSize};
+    changedCols = changedRows = TSpan{};
+    Invalidate(cells);
 }
 
 std::optional<TCellPos> TBoardView::CellAt(int x, int y)

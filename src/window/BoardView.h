@@ -3,6 +3,8 @@
 #include "board/Game.h"
 #include "platform/Image.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <optional>
 
@@ -20,7 +22,7 @@ public:
     // no cursor.
     void Deal(const TLevel& level);
     void ShowCell(int col, int row, TCellLook look, int count);
-    // Puts the cells changed since the last call on the screen, at once.
+    // Marks the cells changed since the last call for the screen, together.
     void ShowChanges();
 
     // The keyboard's cursor: a frame over one cell's tile, taken off again
@@ -44,11 +46,29 @@ public:
 
 private:
     void CopyTile(TCellLook look, int col, int row);
+    // Called for every cell a flood opens, so it only widens two spans.
+    void CellChanged(int col, int row)
+    {
+        changedCols.Add(col);
+        changedRows.Add(row);
+    }
+
+    // The columns or rows of the cells changed since ShowChanges.
+    struct TSpan {
+        int first = INT_MAX;
+        int last = INT_MIN;
+        void Add(int i)
+        {
+            first = std::min(first, i);
+            last = std::max(last, i);
+        }
+    };
     void DrawCursor();
     void EraseCursor();
 
     std::unique_ptr<TBitmap> tiles;  // a private copy of the tile sheet
-    bool changed = false;
+    TSpan changedCols;
+    TSpan changedRows;
     std::optional<TCellPos> cursor;
     TBitmap underCursor;  // the cell's own pixels while the cursor covers them
 };

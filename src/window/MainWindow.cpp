@@ -41,14 +41,14 @@ TMainWindow::TMainWindow(TComponent* owner) : TForm(owner)
     Position = TPosition::poScreenCenter;
     Color = clBtnFace;
     Icon = ProgramIcon();
-    OnCreate = [this](TObject*) { WindowCreate(); };
-    OnClose = [this](TObject*, TCloseAction&) { WindowClose(); };
+    OnCreate = [this] { WindowCreate(); };
+    OnClose = [this] { WindowClose(); };
     OnKeyDown = [this](const TKeyPress& press) { return KeyPressed(press); };
     BuildMenu();
 
     clockTimer = new TTimer(this);
     clockTimer->SetInterval(1000);
-    clockTimer->OnTimer = [this](TObject*) { ClockTimerTick(); };
+    clockTimer->OnTimer = [this] { ClockTimerTick(); };
 
     digitSheet = NewSheet(DigitSheet());
     tileSheet = NewSheet(TileSheet());
@@ -71,17 +71,17 @@ void TMainWindow::BuildMenu()
     menuBar = new TMainMenu(this);
     Menu = menuBar;
     TMenuItem* gameMenu = NewMenuItem(menuBar->Items(), "Gra", 0, nullptr);
-    newGameItem = NewMenuItem(*gameMenu, "Nowa", 0, [this](TObject*) { NewGameClick(); });
+    newGameItem = NewMenuItem(*gameMenu, "Nowa", 0, [this] { NewGameClick(); });
     newGameItem->ShortCut = VK_F2;
     for (const TLevelItem& item : LevelItems)
         levelItems[static_cast<std::size_t>(item.level)] =
-            NewMenuItem(*gameMenu, item.caption, 1, [this, level = item.level](TObject*) { LevelClick(level); });
+            NewMenuItem(*gameMenu, item.caption, 1, [this, level = item.level] { LevelClick(level); });
     LevelItem(TLevelId::Beginner).SetChecked(true);
     NewMenuItem(*gameMenu, "-", 1, nullptr);
-    quitItem = NewMenuItem(*gameMenu, "Koniec", 1, [this](TObject*) { Close(); });
+    quitItem = NewMenuItem(*gameMenu, "Koniec", 1, [this] { Close(); });
     TMenuItem* aboutMenu = NewMenuItem(menuBar->Items(), "O programie", 0, nullptr);
     // "Inormacje", without its "f", is the old game's own spelling: keep it.
-    aboutItem = NewMenuItem(*aboutMenu, "Inormacje", 0, [this](TObject*) { AboutClick(); });
+    aboutItem = NewMenuItem(*aboutMenu, "Inormacje", 0, [this] { AboutClick(); });
     menuBar->AssignAccessKeys();
 }
 
@@ -123,8 +123,8 @@ void TMainWindow::WindowCreate()
     Rng::Randomize();
     FitToLevel();
     board = new TBoardView(this, this, 0, PanelHeight, tileSheet->Picture(), clSilver);
-    board->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, int x, int y) { BoardPressed(b, x, y); };
-    board->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int x, int y) { BoardReleased(x, y); };
+    board->OnMouseDown = [this](TMouseButton b, int x, int y) { BoardPressed(b, x, y); };
+    board->OnMouseUp = [this](TMouseButton, int x, int y) { BoardReleased(x, y); };
     game = std::make_unique<TGame>(Rng::Random);
     game->Listen(*this);
     game->NewGame(TLevelId::Beginner);

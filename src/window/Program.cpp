@@ -6,7 +6,6 @@
 
 TProgramWindows CreateProgramWindows(TApplication& application)
 {
-    application.Initialize();
     application.SetTitle("DreloT");
     TProgramWindows windows;
     application.CreateForm(windows.main);

@@ -45,25 +45,24 @@ void TStatusPanel::Resized()
     const int w = ClientWidth();
     clockImage->SetLeft(w - clockImage->Width() - 4);
     faceImage->SetLeft((w - faceImage->Width()) / 2 - faceImage->Width() / 2);
-    TPanel::Resized();
 }
 
 void TStatusPanel::ShowCounter(int minesLeft)
 {
     DrawNumber(minesLeft, CounterDigits, counterImage->Canvas());
-    counterImage->Repaint();
+    counterImage->Invalidate();
 }
 
 void TStatusPanel::ShowClock(int seconds)
 {
     DrawNumber(seconds, ClockDigits, clockImage->Canvas());
-    clockImage->Repaint();
+    clockImage->Invalidate();
 }
 
 void TStatusPanel::ShowFace(TFace face)
 {
     faceImage->Canvas().CopyRect(0, 0, faces, TRect{FaceSize * static_cast<int>(face), 0, FaceSize, FaceSize});
-    faceImage->Repaint();
+    faceImage->Invalidate();
 }
 
 void TStatusPanel::DrawNumber(int value, int places, TCanvas& canvas) const

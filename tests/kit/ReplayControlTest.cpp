@@ -36,7 +36,7 @@ TEST(ReplayControl, TheClockTurnsOnlyOnTheWord)
 {
     THeadlessGame headless;
     TReplayControl control({&headless.Window(), &headless.AboutBox()});
-    headless.Window().MouseDown(TMouseButton::mbRight, 0, 5, PanelHeight + 5);
+    headless.Window().MouseDown(TMouseButton::mbRight, 5, PanelHeight + 5);
     headless.clock.Idle(5000);  // the program's own clock no longer ticks
     EXPECT_EQ(headless.Game().Seconds(), 0);
     EXPECT_EQ(control.Command("tick 3"), "ok");

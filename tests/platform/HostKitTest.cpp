@@ -27,7 +27,7 @@ private:
 class FakeWindow : public TFormHandle {
 public:
     void ClientSizeChanged() override {}
-    void AreaChanged(const TRect&) override {}
+    void AreasChanged(const std::vector<TRect>&) override {}
     void Show() override {}
     void Hide() override {}
     TModalResult ShowModal() override { return mrOk; }
@@ -58,7 +58,7 @@ private:
 struct Ticks {
     explicit Ticks(TTimer& timer)
     {
-        timer.OnTimer = [this](TObject*) { ++count; };
+        timer.OnTimer = [this] { ++count; };
     }
     int count = 0;
 };

@@ -12,7 +12,7 @@ namespace {
 class FakeModalWindow : public TModalWindow {
 public:
     void ClientSizeChanged() override {}
-    void AreaChanged(const TRect&) override {}
+    void AreasChanged(const std::vector<TRect>&) override {}
     void Show() override { log += "show "; }
     void Hide() override { log += "hide "; }
 

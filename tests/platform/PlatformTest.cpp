@@ -147,7 +147,7 @@ TEST(MenuTest, CheckMarksNeverAffectEachOtherAndClickingDoesNotCheck)
     TMenuItem a(nullptr), b(nullptr);
     a.GroupIndex = b.GroupIndex = 1;
     int clicks = 0;
-    b.OnClick = [&](TObject*) { ++clicks; };
+    b.OnClick = [&] { ++clicks; };
     a.SetChecked(true);
     b.SetChecked(true);
     EXPECT_TRUE(a.Checked());
@@ -179,6 +179,21 @@ TEST(RandomTest, ASeedRepeatsItsSequenceAndDrawsStayInRange)
 
 // A form's picture: its colour, then its controls in the order they were
 // placed; a picture smaller than its control lets what lies under it show.
+// The application, not the form, knows which form is the main one: closing
+// that one ends the program, closing any other does not.
+TEST(ApplicationTest, ClosingTheMainFormEndsTheProgramAndClosingAnotherDoesNot)
+{
+    TApplication application;
+    TForm* main = nullptr;
+    TForm* other = nullptr;
+    application.CreateForm(main);
+    application.CreateForm(other);
+    other->Close();
+    EXPECT_FALSE(application.Terminated());
+    main->Close();
+    EXPECT_TRUE(application.Terminated());
+}
+
 TEST(FormPictureTest, ControlsPaintInOrderAndSmallPicturesLetTheParentShow)
 {
     TForm form(nullptr);
@@ -203,7 +218,7 @@ TEST(FormPictureTest, ControlsPaintInOrderAndSmallPicturesLetTheParentShow)
 
     // Repainting a part hidden wholly by the upper picture keeps it on top.
     under.Picture().FillRect(under.Picture().Bounds(), clLime);
-    under.Repaint();
+    under.Invalidate();
     const Probe after[] = {{5, 5, clLime}, {15, 5, clBlue}, {15, 15, clLime}, {35, 5, clSilver}};
     for (const Probe& p : after)
         EXPECT_EQ(form.ClientPicture().Pixel(p.x, p.y), p.colour) << p.x << "," << p.y;

@@ -19,7 +19,7 @@ TEST(TimerTest, SwitchingOnARunningTimerKeepsItsPeriodAndAStoppedOneStartsAfresh
         TManualScheduler clock;
         TTimer timer(nullptr);
         int ticks = 0;
-        timer.OnTimer = [&ticks](TObject*) { ++ticks; };
+        timer.OnTimer = [&ticks] { ++ticks; };
         timer.SetEnabled(true);
         clock.Idle(600);
         if (c.offFirst)

@@ -224,7 +224,7 @@ TEST_F(AboutBoxTest, TheClockKeepsCountingWhileTheDialogIsShown)
 {
     // A short period so that the real timer ticks within the test.
     mainWindow->Clock().SetInterval(20);
-    mainWindow->Board()->OnMouseDown(mainWindow->Board(), TMouseButton::mbMiddle, 0, 5, -20);  // starts the clock
+    mainWindow->Board()->OnMouseDown(TMouseButton::mbMiddle, 5, -20);  // starts the clock
     ASSERT_TRUE(mainWindow->Clock().Enabled());
     bool counted = false;
     showWhile(

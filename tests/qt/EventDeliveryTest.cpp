@@ -33,14 +33,14 @@ protected:
         ASSERT_TRUE(mainWindow->PlayLayout(TGrid(10, 10)));  // no mines: every press is safe
         TBoardView& board = *mainWindow->Board();
         const TMouseEvent down = board.OnMouseDown;
-        board.OnMouseDown = [this, down](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        board.OnMouseDown = [this, down](TMouseButton b, int x, int y) {
             presses.push_back({b, x, y});
-            down(s, b, sh, x, y);
+            down(b, x, y);
         };
         const TMouseEvent up = board.OnMouseUp;
-        board.OnMouseUp = [this, up](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        board.OnMouseUp = [this, up](TMouseButton b, int x, int y) {
             releases.push_back({b, x, y});
-            up(s, b, sh, x, y);
+            up(b, x, y);
         };
     }
 

@@ -61,8 +61,8 @@ protected:
     void clickCell(TMouseButton button, int col, int row) const
     {
         const QPoint at = cellCentre(col, row);
-        mainWindow->MouseDown(button, 0, at.x(), at.y());
-        mainWindow->MouseUp(button, 0, at.x(), at.y());
+        mainWindow->MouseDown(button, at.x(), at.y());
+        mainWindow->MouseUp(button, at.x(), at.y());
     }
 
     std::unique_ptr<TApplication> app;

@@ -100,7 +100,6 @@ std::optional<TRect> find(const TBitmap& shot, const TBitmap& picture)
 TBitmap firstClientPicture()
 {
     TApplication app;
-    app.Initialize();
     TMainWindow* mainWindow = nullptr;
     app.CreateForm(mainWindow);
     return mainWindow->ClientPicture();

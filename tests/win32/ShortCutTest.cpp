@@ -23,7 +23,7 @@ public:
         auto* fresh = new TMenuItem(this);
         fresh->Caption = "Nowa";
         fresh->ShortCut = VK_F2;
-        fresh->OnClick = [this](TObject*) { ++runs; };
+        fresh->OnClick = [this] { ++runs; };
         game->Add(fresh);
         SetClientSize(160, 100);
     }

@@ -176,8 +176,8 @@ TEST_F(AboutBoxPictureTest, ALeftPressAndReleaseOnTheLinkOpensTheMakersPage)
                            {"middle button", TMouseButton::mbMiddle, link, link, 0}};
     for (const TCase& c : cases) {
         opened.clear();
-        box->MouseDown(c.button, 0, c.press.x, c.press.y);
-        box->MouseUp(c.button, 0, c.release.x, c.release.y);
+        box->MouseDown(c.button, c.press.x, c.press.y);
+        box->MouseUp(c.button, c.release.x, c.release.y);
         EXPECT_EQ(opened.size(), c.opens) << c.what;
         if (c.opens == 1) {
             EXPECT_EQ(opened[0], VersionInfo::MakerAddress);
@@ -209,9 +209,9 @@ TEST_F(AboutBoxPictureTest, AHoldEndsAtItsReleaseOrAtTheNextPress)
         opened.clear();
         for (const auto& [step, at] : c.steps) {
             if (step == Press)
-                box->MouseDown(TMouseButton::mbLeft, 0, at.x, at.y);
+                box->MouseDown(TMouseButton::mbLeft, at.x, at.y);
             else
-                box->MouseUp(TMouseButton::mbLeft, 0, at.x, at.y);
+                box->MouseUp(TMouseButton::mbLeft, at.x, at.y);
         }
         EXPECT_EQ(opened.size(), c.opens) << c.what;
     }

@@ -2,11 +2,14 @@
 // game tells, and which cell a press lands on.
 
 #include "game/GameFixture.h"
+#include "game/RecordingWindow.h"
 
 #include "resources/Sprites.h"
 #include "window/BoardView.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -169,4 +172,19 @@ TEST_F(BoardPictureTest, TheBoardKeepsItsOwnCopyOfTheTileSheet)
     Window().TileSheetPicture().FillRect(TRect{0, 0, 16, 16}, clRed);
     Window().ChooseNewGame();
     EXPECT_EQ(Tile(0, 0), static_cast<int>(TCellLook::Covered));
+}
+
+// The board marks only the cells it changed, not its whole picture: a flag
+// sends its cell, with the counter that counts it, in one update.
+TEST_F(BoardPictureTest, APressSendsTheScreenOnlyWhatItChanged)
+{
+    TUpdates sent;
+    Window().AttachHandle(std::make_unique<TRecordingWindow>(sent));
+    PressAt(TMouseButton::mbRight, 3, 2);
+    const TRect board = Board().ClientRectOnForm();
+    const TRect cell{board.left + 3 * CellSize, board.top + 2 * CellSize, CellSize, CellSize};
+    ASSERT_EQ(sent.size(), 1u);
+    std::vector<TRect> areas = sent[0];
+    std::sort(areas.begin(), areas.end(), [](const TRect& a, const TRect& b) { return a.top < b.top; });
+    EXPECT_EQ(areas, (std::vector<TRect>{Panel().Counter().ClientRectOnForm(), cell}));
 }

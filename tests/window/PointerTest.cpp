@@ -17,11 +17,11 @@ const char* const blank = "..........";
 TEST_F(PointerTest, ADoubleClickIsTwoPressesAndTheSecondFindsTheCellOpened)
 {
     SetBoard(TLevelId::Beginner, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
-    Window().MouseDown(TMouseButton::mbLeft, 0, 16 + 3, PanelHeight + 3);
-    Window().MouseUp(TMouseButton::mbLeft, 0, 16 + 3, PanelHeight + 3);
+    Window().MouseDown(TMouseButton::mbLeft, 16 + 3, PanelHeight + 3);
+    Window().MouseUp(TMouseButton::mbLeft, 16 + 3, PanelHeight + 3);
     const Map once = Shown();
     Panel().ShowFace(TFace::Smile);
-    Window().MouseDown(TMouseButton::mbLeft, ssDouble, 16 + 3, PanelHeight + 3);
+    Window().MouseDown(TMouseButton::mbLeft, 16 + 3, PanelHeight + 3);
     EXPECT_EQ(Shown(), once);
     EXPECT_EQ(Face(), TFace::Smile);
 }
@@ -31,10 +31,10 @@ TEST_F(PointerTest, ADoubleClickIsTwoPressesAndTheSecondFindsTheCellOpened)
 TEST_F(PointerTest, ADoubleRightClickMovesTheMarkTwoSteps)
 {
     SetBoard(TLevelId::Beginner, {"*.........", blank, blank, blank, blank, blank, blank, blank, blank, blank});
-    Window().MouseDown(TMouseButton::mbRight, 0, 3, PanelHeight + 3);
-    Window().MouseUp(TMouseButton::mbRight, 0, 3, PanelHeight + 3);
-    Window().MouseDown(TMouseButton::mbRight, ssDouble, 3, PanelHeight + 3);
-    Window().MouseUp(TMouseButton::mbRight, 0, 3, PanelHeight + 3);
+    Window().MouseDown(TMouseButton::mbRight, 3, PanelHeight + 3);
+    Window().MouseUp(TMouseButton::mbRight, 3, PanelHeight + 3);
+    Window().MouseDown(TMouseButton::mbRight, 3, PanelHeight + 3);
+    Window().MouseUp(TMouseButton::mbRight, 3, PanelHeight + 3);
     EXPECT_EQ(Shown()[0], "?#########");
     EXPECT_EQ(Counter(), "010");
 }
@@ -51,10 +51,10 @@ TEST_F(PointerTest, PositionsOffTheVisibleBoardNameNoCell)
     for (auto [x, y] : positions) {
         Panel().ShowFace(TFace::Oh);
         for (TMouseButton b : {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle})
-            Board().OnMouseDown(&Board(), b, 0, x, y);
+            Board().OnMouseDown(b, x, y);
         EXPECT_EQ(Shown(), shown) << x << "," << y;
         EXPECT_EQ(Face(), TFace::Oh) << x << "," << y;
-        Board().OnMouseUp(&Board(), TMouseButton::mbLeft, 0, x, y);
+        Board().OnMouseUp(TMouseButton::mbLeft, x, y);
         EXPECT_EQ(Face(), TFace::Smile) << x << "," << y;
     }
     for (int row = 0; row <= 10; ++row)
@@ -63,7 +63,7 @@ TEST_F(PointerTest, PositionsOffTheVisibleBoardNameNoCell)
             EXPECT_EQ(Game().Grid()[row][col].mark, TMark::None);
         }
     PressAt(TMouseButton::mbLeft, 0, 0);
-    Board().OnMouseUp(&Board(), TMouseButton::mbLeft, 0, 170, 3);
+    Board().OnMouseUp(TMouseButton::mbLeft, 170, 3);
     EXPECT_EQ(Face(), TFace::Sad);
 }
 
@@ -80,29 +80,29 @@ TEST_F(PointerTest, ALeftPressHoldsThePointerUntilTheLeftRelease)
     // Left press on a safe cell, pointer dragged up over the panel, released.
     PressAt(TMouseButton::mbLeft, 5, 5);
     ASSERT_EQ(Face(), TFace::Oh);
-    Window().MouseUp(TMouseButton::mbLeft, 0, 20, 10);
+    Window().MouseUp(TMouseButton::mbLeft, 20, 10);
     EXPECT_EQ(Face(), TFace::Smile) << "the release went to the board";
 
     // Without the left button held, a right release over the panel is not the
     // board's, nor a middle one off the window.
     Panel().ShowFace(TFace::Oh);
     PressAt(TMouseButton::mbRight, 5, 5);
-    Window().MouseUp(TMouseButton::mbRight, 0, 20, 10);
+    Window().MouseUp(TMouseButton::mbRight, 20, 10);
     EXPECT_EQ(Face(), TFace::Oh);
     PressAt(TMouseButton::mbMiddle, 5, 5);
-    Window().MouseUp(TMouseButton::mbMiddle, 0, 500, 500);
+    Window().MouseUp(TMouseButton::mbMiddle, 500, 500);
     EXPECT_EQ(Face(), TFace::Oh);
 
     // While the left button holds it, a right press and release anywhere are.
     PressAt(TMouseButton::mbLeft, 9, 9);
     Panel().ShowFace(TFace::Oh);
-    Window().MouseUp(TMouseButton::mbRight, 0, 20, 10);
+    Window().MouseUp(TMouseButton::mbRight, 20, 10);
     EXPECT_EQ(Face(), TFace::Smile);
-    Window().MouseUp(TMouseButton::mbLeft, 0, 20, 10);
+    Window().MouseUp(TMouseButton::mbLeft, 20, 10);
 
     // A left press outside the board holds the pointer elsewhere.
-    Window().MouseDown(TMouseButton::mbLeft, 0, 20, 10);
+    Window().MouseDown(TMouseButton::mbLeft, 20, 10);
     Panel().ShowFace(TFace::Oh);
-    Window().MouseUp(TMouseButton::mbLeft, 0, 5 * 16, PanelHeight + 5 * 16);
+    Window().MouseUp(TMouseButton::mbLeft, 5 * 16, PanelHeight + 5 * 16);
     EXPECT_EQ(Face(), TFace::Oh);
 }

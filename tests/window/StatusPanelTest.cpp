@@ -6,7 +6,7 @@ class StatusPanelTest : public GameTest {
 protected:
     // The first press of a game starts the clock; one on the panel, which
     // names no cell, does nothing else.
-    void StartClock() { Board().OnMouseDown(&Board(), TMouseButton::mbMiddle, 0, 5, -20); }
+    void StartClock() { Board().OnMouseDown(TMouseButton::mbMiddle, 5, -20); }
     // The clock run on to a number, tick by tick, as time would take it.
     void RunClockTo(int seconds)
     {

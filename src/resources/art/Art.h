@@ -1,16 +1,12 @@
 #pragma once
 
 #include "platform/Bitmap.h"
-#include "platform/SystemFont.h"
 
-#include <map>
-
-// The game's pictures and its font as they are drawn: text that reads like
-// the picture it makes, decoded here. Only the art writer (tools/
-// ArtWriter.cpp) runs this at build time, to write them into the program
-// as ready pixels (Sprites.h, SystemFont.h), and the tests that hold the
-// program's copy to the drawing. A malformed drawing aborts the writer, so
-// it fails the build.
+// The game's pictures as they are drawn: text that reads like the picture
+// it makes, decoded here. Only the art writer (tools/ArtWriter.cpp) runs
+// this at build time, to write them into the program as ready pixels
+// (Sprites.h), and the tests that hold the program's copy to the drawing.
+// A malformed drawing aborts the writer, so it fails the build.
 namespace Art {
 
 TBitmap TileSheet();
@@ -18,13 +14,5 @@ TBitmap DigitSheet();
 TBitmap FaceSheet();
 TBitmap ProgramIcon();
 TBitmap ProgramIconSmall();
-
-using TFace = std::map<char32_t, TGlyph>;
-struct TFaces {
-    TFace regular;
-    TFace bold;
-};
-// Every glyph of both faces, by character.
-TFaces Font();
 
 }  // namespace Art

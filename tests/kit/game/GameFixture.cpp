@@ -60,13 +60,13 @@ void GameTest::ExpectClockStoppedAt(const std::string& shown)
 void GameTest::PressAt(TMouseButton button, int col, int row)
 {
     const TRect cell = Window().CellPlace({col, row});
-    Window().MouseDown(button, 0, cell.left + CellSize / 2, cell.top + CellSize / 2);
+    Window().MouseDown(button, cell.left + CellSize / 2, cell.top + CellSize / 2);
 }
 
 void GameTest::ReleaseAt(TMouseButton button, int col, int row)
 {
     const TRect cell = Window().CellPlace({col, row});
-    Window().MouseUp(button, 0, cell.left + CellSize / 2, cell.top + CellSize / 2);
+    Window().MouseUp(button, cell.left + CellSize / 2, cell.top + CellSize / 2);
 }
 
 std::vector<std::string> GameTest::Shown() const

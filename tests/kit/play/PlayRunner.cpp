@@ -53,8 +53,8 @@ void ClickOn(TForm& form, const TControl& control)
     const TRect place = control.ClientRectOnForm();
     const int x = place.left + place.width / 2;
     const int y = place.top + place.height / 2;
-    form.MouseDown(TMouseButton::mbLeft, 0, x, y);
-    form.MouseUp(TMouseButton::mbLeft, 0, x, y);
+    form.MouseDown(TMouseButton::mbLeft, x, y);
+    form.MouseUp(TMouseButton::mbLeft, x, y);
 }
 
 class TPlayRun {
@@ -75,7 +75,7 @@ private:
         bool shown = false;
 
         void ClientSizeChanged() override {}
-        void AreaChanged(const TRect&) override {}
+        void AreasChanged(const std::vector<TRect>&) override {}
         void Show() override { shown = true; }
         void Hide() override { shown = false; }
 
@@ -196,9 +196,9 @@ void TPlayRun::Pointer(const TPointerStep& step)
     if (!form)
         return;
     if (step.action == TPointerAction::Press)
-        form->MouseDown(MouseButton(step.button), 0, step.x, step.y);
+        form->MouseDown(MouseButton(step.button), step.x, step.y);
     else
-        form->MouseUp(MouseButton(step.button), 0, step.x, step.y);
+        form->MouseUp(MouseButton(step.button), step.x, step.y);
 }
 
 void TPlayRun::Key(const TStep& at, const TKeyStep& step)

@@ -81,8 +81,8 @@ EMSCRIPTEN_KEEPALIVE int drelot_twin_key(const char* name, int ctrl)
 // A left click of the mouse at a client pixel of the main window.
 EMSCRIPTEN_KEEPALIVE void drelot_twin_click(int x, int y)
 {
-    game->Window().MouseDown(TMouseButton::mbLeft, 0, x, y);
-    game->Window().MouseUp(TMouseButton::mbLeft, 0, x, y);
+    game->Window().MouseDown(TMouseButton::mbLeft, x, y);
+    game->Window().MouseUp(TMouseButton::mbLeft, x, y);
 }
 
 // The main window's picture: RGBA rows; its size is in the description.

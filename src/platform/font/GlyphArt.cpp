@@ -1,4 +1,4 @@
-#include "Art.h"
+#include "FontArt.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -388,9 +388,9 @@ TGlyph Parse(const TGlyphArt& art)
     return glyph;
 }
 
-using TFace = Art::TFace;
+using FontArt::TTypeface;
 
-void AddDigits(TFace& face, const TGlyphArt (&art)[10])
+void AddDigits(TTypeface& face, const TGlyphArt (&art)[10])
 {
     for (int d = 0; d < 10; ++d) {
         if (art[d].character != '0' + d)
@@ -399,7 +399,7 @@ void AddDigits(TFace& face, const TGlyphArt (&art)[10])
     }
 }
 
-void AddStrip(TFace& face, const TGlyphStrip& strip)
+void AddStrip(TTypeface& face, const TGlyphStrip& strip)
 {
     std::array<std::string_view, SystemFont::Height> rest = strip.rows;
     for (char32_t character : strip.characters) {
@@ -437,10 +437,10 @@ TGlyph Embolden(const TGlyph& regular)
 
 }  // namespace
 
-Art::TFaces Art::Font()
+FontArt::TTypefaces FontArt::Typefaces()
 {
-    TFace regular;
-    TFace bold;
+    TTypeface regular;
+    TTypeface bold;
     for (const TGlyphStrip& strip : RegularStrips)
         AddStrip(regular, strip);
     for (const auto& [character, glyph] : regular)
