@@ -128,7 +128,12 @@ public:
         Say("seed " + std::to_string(play.seed), "ok");
         AwaitFrame(0);
         for (std::size_t i = 1; i < frames.size(); ++i) {
-            Perform(*frames[i].step, frames[i - 1].frame);
+            try {
+                Perform(*frames[i].step, frames[i - 1].frame);
+            } catch (const TFailure& failure) {
+                // Named as a differing frame is, so that the play can be cut there.
+                throw TFailure(StepPlace(i) + failure.what());
+            }
             AwaitFrame(i);
         }
     }
@@ -282,13 +287,30 @@ private:
             const unsigned long letter = key.letter >= 'A' && key.letter <= 'Z'
                                              ? XK_a + static_cast<unsigned long>(key.letter - 'A')
                                              : XK_0 + static_cast<unsigned long>(key.letter - '0');
-            if (key.alt)
+            if (key.alt && before.menu.find('/') != std::string::npos)
+                AltInOpenMenu(letter);
+            else if (key.alt)
                 x.type({XK_Alt_L, letter});
             else
                 x.type({letter});
             break;
         }
         }
+    }
+
+    // Alt pressed in an open menu closes it, on every host, and the letter
+    // then opens its menu from the bar. Typed at once, the letter can reach
+    // the closing menu, which still holds the keyboard, and be lost: it
+    // waits until the menu has gone.
+    void AltInOpenMenu(unsigned long letter)
+    {
+        x.keyDown(XK_Alt_L);
+        const bool closed = waitUntil([&] { return !Popup(); }, StepDeadline);
+        if (closed)
+            x.type({letter});
+        x.keyUp(XK_Alt_L);
+        if (!closed)
+            throw TFailure("Alt pressed in the open menu did not close it");
     }
 
     // The menus' places on the bar: the menu bar's ink split into as many
@@ -515,6 +537,14 @@ private:
         return seen;
     }
 
+    // "line 30: key Alt+G (frame 28): ", the start's "the start (frame 0): ".
+    std::string StepPlace(std::size_t index) const
+    {
+        const TStep* step = frames[index].step;
+        const std::string what = step ? "line " + std::to_string(step->line) + ": " + StepText(*step) : "the start";
+        return what + " (frame " + std::to_string(index) + "): ";
+    }
+
     void AwaitFrame(std::size_t index)
     {
         const TFrame& expected = frames[index].frame;
@@ -530,9 +560,7 @@ private:
             opened.clear();
             return;
         }
-        const TStep* step = frames[index].step;
-        std::string what = step ? "line " + std::to_string(step->line) + ": " + StepText(*step) : "the start";
-        what += " (frame " + std::to_string(index) + "): ";
+        std::string what = StepPlace(index);
         what += difference ? difference->what
                            : std::to_string(uneven) + " device pixels unlike their block's at the scale " +
                                  std::to_string(k) + ", the first in " + unevenAt;
