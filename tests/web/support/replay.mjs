@@ -394,6 +394,8 @@ export class Replay {
       d = await this.differs(frame);
     }
     if (d) d = await this.differs(frame, true);
+    // What the page wrote fails the step it came in, as a differing frame does.
+    if (!d && (await this.game.messages()).length) d = { what: 'the page wrote errors or warnings' };
     this.opened = [];
     if (!d) return;
     const step = frame.line ? `line ${frame.line}: ${frame.step}` : 'the start';
