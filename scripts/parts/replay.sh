@@ -58,7 +58,8 @@ while ((SECONDS < replay_deadline)); do
         # The first step that differs, as the replayer names it.
         line=$(grep -oE 'line [0-9]+' "$log" | head -1 | cut -d' ' -f2 || true)
         echo "--- seed $replay_seed differs on $host ($log):"
-        grep -E 'differ|line [0-9]+|picture' "$log" | head -8
+        # A failure may name none of these (a browser that stopped answering).
+        grep -E 'differ|line [0-9]+|picture|error' "$log" | head -8 || true
         if [ -n "$line" ]; then
             cut=$replay_out/random-$replay_seed.$host.to-line-$line.play
             head -n "$line" "$play" >"$cut"

@@ -9,6 +9,7 @@
 // DRELOT_MONKEY_SECONDS (60 by default); a failure prints the seed, which
 // DRELOT_MONKEY_SEED takes to replay the same input, and the last actions.
 
+#include "process/FaultReports.h"
 #include "screen/GameOnScreen.h"
 #include "board/Game.h"
 #include "window/AboutBox.h"
@@ -32,12 +33,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-// What the game writes when something went wrong inside it: the sanitizers'
-// reports, and Wine's for an exception nobody caught.
-constexpr const char* FaultReports[] = {"AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer",
-                                        "runtime error:", "Unhandled exception", "Unhandled page fault",
-                                        "wine: Unhandled", "starting debugger", "Backtrace:"};
 
 const std::vector<std::pair<unsigned long, unsigned long>> PolishLetters = {
     {XK_aogonek, XK_Aogonek}, {XK_cacute, XK_Cacute}, {XK_eogonek, XK_Eogonek},
@@ -153,11 +148,7 @@ private:
     // The first of the fault reports that the game's output holds, if any.
     std::string faultReported() const
     {
-        const std::string output = readLog();
-        for (const char* fault : FaultReports)
-            if (output.find(fault) != std::string::npos)
-                return fault;
-        return {};
+        return FirstFaultReport(readLog());
     }
 
     std::string readLog() const

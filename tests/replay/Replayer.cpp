@@ -5,6 +5,7 @@
 #include "play/KeyboardMenu.h"
 #include "play/PlayRunner.h"
 #include "play/PlayText.h"
+#include "process/FaultReports.h"
 #include "process/ProgramWords.h"
 #include "reading/ScaledPicture.h"
 #include "screen/GameOnScreen.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -111,9 +113,10 @@ public:
         if (options.dpi != 96)
             x.setResources("Xft.dpi:\t" + std::to_string(options.dpi) + "\n");
 #endif
+        // The program's own output is kept, where a fault it reports is read.
+        std::filesystem::remove(output);
         game = std::make_unique<GameOnScreen>(
-            x, Environment{}, std::string{},
-            StandIn{DRELOT_REPLAY_PROGRAM, words.programInput(), words.programOutput()});
+            x, Environment{}, output, StandIn{DRELOT_REPLAY_PROGRAM, words.programInput(), words.programOutput()});
         words.started();
     }
 
@@ -125,11 +128,29 @@ public:
         const XServer::TopLevel main = game->mainWindow();
         if (main.frame.left != 0 || main.frame.top != 0)
             game->dragByTitleBar(main, -main.frame.left, -main.frame.top);
-        Say("seed " + std::to_string(play.seed), "ok");
-        AwaitFrame(0);
-        for (std::size_t i = 1; i < frames.size(); ++i) {
-            Perform(*frames[i].step, frames[i - 1].frame);
-            AwaitFrame(i);
+        std::size_t i = 0;
+        try {
+            Say("seed " + std::to_string(play.seed), "ok");
+            AwaitFrame(0);
+            for (i = 1; i < frames.size(); ++i) {
+                Perform(*frames[i].step, frames[i - 1].frame);
+                AwaitFrame(i);
+            }
+            // A fault written after the last frame held is the last step's.
+            i = frames.size() - 1;
+            CheckEnd();
+        } catch (const TFailure& failure) {
+            // Named as a differing frame is, so that the play can be cut
+            // there; a fault the program reported, or its end, is the cause
+            // of what failed.
+            std::string cause;
+            try {
+                CheckEnd();
+            } catch (const TFailure& end) {
+                if (std::string(failure.what()) != end.what())
+                    cause = std::string(end.what()) + "; ";
+            }
+            throw TFailure(StepPlace(i) + cause + failure.what() + OutputTail());
         }
     }
 
@@ -282,13 +303,30 @@ private:
             const unsigned long letter = key.letter >= 'A' && key.letter <= 'Z'
                                              ? XK_a + static_cast<unsigned long>(key.letter - 'A')
                                              : XK_0 + static_cast<unsigned long>(key.letter - '0');
-            if (key.alt)
+            if (key.alt && before.menu.find('/') != std::string::npos)
+                AltInOpenMenu(letter);
+            else if (key.alt)
                 x.type({XK_Alt_L, letter});
             else
                 x.type({letter});
             break;
         }
         }
+    }
+
+    // Alt pressed in an open menu closes it, on every host, and the letter
+    // then opens its menu from the bar. Typed at once, the letter can reach
+    // the closing menu, which still holds the keyboard, and be lost: it
+    // waits until the menu has gone.
+    void AltInOpenMenu(unsigned long letter)
+    {
+        x.keyDown(XK_Alt_L);
+        const bool closed = waitUntil([&] { return !Popup(); }, StepDeadline);
+        if (closed)
+            x.type({letter});
+        x.keyUp(XK_Alt_L);
+        if (!closed)
+            throw TFailure("Alt pressed in the open menu did not close it");
     }
 
     // The menus' places on the bar: the menu bar's ink split into as many
@@ -515,6 +553,50 @@ private:
         return seen;
     }
 
+    std::string Output() const
+    {
+        std::ifstream in(output);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // The program's output from the line of its first fault report on, or
+    // its last lines, if it wrote any.
+    std::string OutputTail() const
+    {
+        const std::string all = Output();
+        if (all.empty())
+            return {};
+        const std::string fault = FirstFaultReport(all);
+        const std::size_t report = fault.empty() ? std::string::npos : all.rfind('\n', all.find(fault));
+        const std::size_t from = !fault.empty() ? (report == std::string::npos ? 0 : report + 1)
+                                 : all.size() > 4000 ? all.size() - 4000
+                                                     : 0;
+        return "\n  the program's output (" + output + "):\n" + all.substr(from, 4000);
+    }
+
+    // A fault the program reported fails the step, and so does an end with
+    // a code other than 0 ("Koniec" ends it so) or by a signal.
+    void CheckEnd()
+    {
+        if (const std::string fault = FirstFaultReport(Output()); !fault.empty())
+            throw TFailure("the program reported a fault (" + fault + ")");
+        if (game->process().running())
+            return;
+        const std::optional<int> code = game->process().waitForExit(AnswerDeadline);
+        if (code != 0)
+            throw TFailure(!code         ? std::string("the program neither runs nor has ended")
+                           : *code == -1 ? std::string("the program died of a signal")
+                                         : "the program ended with code " + std::to_string(*code));
+    }
+
+    // "line 30: key Alt+G (frame 28): ", the start's "the start (frame 0): ".
+    std::string StepPlace(std::size_t index) const
+    {
+        const TStep* step = frames[index].step;
+        const std::string what = step ? "line " + std::to_string(step->line) + ": " + StepText(*step) : "the start";
+        return what + " (frame " + std::to_string(index) + "): ";
+    }
+
     void AwaitFrame(std::size_t index)
     {
         const TFrame& expected = frames[index].frame;
@@ -528,14 +610,12 @@ private:
         }, StepDeadline);
         if (held) {
             opened.clear();
+            CheckEnd();
             return;
         }
-        const TStep* step = frames[index].step;
-        std::string what = step ? "line " + std::to_string(step->line) + ": " + StepText(*step) : "the start";
-        what += " (frame " + std::to_string(index) + "): ";
-        what += difference ? difference->what
-                           : std::to_string(uneven) + " device pixels unlike their block's at the scale " +
-                                 std::to_string(k) + ", the first in " + unevenAt;
+        std::string what = difference ? difference->what
+                                      : std::to_string(uneven) + " device pixels unlike their block's at the scale " +
+                                            std::to_string(k) + ", the first in " + unevenAt;
         const std::string window = difference && !difference->window.empty() ? difference->window : "";
         for (const std::string& name : {std::string("main"), std::string("about")}) {
             if (!window.empty() && name != window)
@@ -562,6 +642,7 @@ private:
     const TReplayOptions& options;
     const std::vector<TOracleFrame>& frames;
     const int k;
+    const std::string output = options.pictures + "/" + options.name + "-output.log";
     THeadlessGame menuModel;  // the game's menu, for the places of its items
     // Room for the expert's window at the scale two beside the about box.
     XServer x{2560, 1600};

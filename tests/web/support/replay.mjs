@@ -234,12 +234,14 @@ export class Replay {
       for (const frame of this.frames.slice(1)) {
         try {
           await this.step(frame.step);
+          await this.until(frame);
         } catch (e) {
-          // Named as a difference is, so that the failing play can be cut there.
-          e.message = `${this.name} line ${frame.line}: ${frame.step}: ${e.message}`;
+          // Named as a difference is, so that the failing play can be cut
+          // there: a page that stops answering too.
+          if (!e.message.startsWith(`${this.name}, `))
+            e.message = `${this.name} line ${frame.line}: ${frame.step}: ${e.message}`;
           throw e;
         }
-        await this.until(frame);
       }
       await this.game.assertQuiet();
     } finally {
@@ -394,6 +396,8 @@ export class Replay {
       d = await this.differs(frame);
     }
     if (d) d = await this.differs(frame, true);
+    // What the page wrote fails the step it came in, as a differing frame does.
+    if (!d && (await this.game.messages()).length) d = { what: 'the page wrote errors or warnings' };
     this.opened = [];
     if (!d) return;
     const step = frame.line ? `line ${frame.line}: ${frame.step}` : 'the start';
