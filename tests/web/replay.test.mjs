@@ -1,12 +1,13 @@
 // The plays in tests/plays and a few random ones, replayed on the test page
 // of replays with real input and matched, frame by frame, with the core's
 // frames of them: at a device pixel ratio of 1, and of 1.5 where the engine
-// sets one. DRELOT_REPLAY names one play file to replay alone.
+// sets one, or of 2 and 3 where it sets whole ones alone (WebKit).
+// DRELOT_REPLAY names one play file to replay alone.
 import { after, before, test } from 'node:test';
 import { readFile, readdir } from 'node:fs/promises';
 import { basename, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { needs, startBrowser } from './support/game.mjs';
+import { needsRatio, replayRatios, startBrowser } from './support/game.mjs';
 import { Replay, oracleFrames, randomPlay } from './support/replay.mjs';
 
 const folder = fileURLToPath(new URL('../plays/', import.meta.url));
@@ -21,9 +22,9 @@ let env;
 before(async () => { env = await startBrowser(); });
 after(async () => { await env?.close(); });
 
-for (const ratio of [1, 1.5])
+for (const ratio of [1, ...replayRatios])
   for (const play of plays)
     test(`${play.name} at a device pixel ratio of ${ratio} shows the core's frame after every step`,
-      ratio === 1 ? {} : needs('deviceScale'), async () => {
+      needsRatio(ratio), async () => {
         await new Replay(env, env.replaySite, play.name, await oracleFrames(play.text), { ratio }).run();
       });

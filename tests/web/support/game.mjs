@@ -19,7 +19,8 @@ import { readClient } from './reader.mjs';
 import { canvas, openMenu, aboutBox } from './selectors.mjs';
 import { WebDriverTab } from './webdriver-tab.mjs';
 
-export { appFiles, build, engine, engineId, needs, siteFiles, sleep, startBrowser, until } from './engines.mjs';
+export { appFiles, build, engine, engineId, needs, needsRatio, replayRatios, siteFiles, sleep, startBrowser,
+  until } from './engines.mjs';
 export { aboutBoxPicture, programIcon, shrinkScreen } from './reader.mjs';
 export { decodePng } from './png.mjs';
 export { LEFT, MIDDLE, RIGHT } from './input.mjs';

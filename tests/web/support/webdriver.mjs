@@ -48,10 +48,12 @@ class DeadlineExecutor extends Executor {
   }
 }
 
-// An Xvfb on the first free display: -displayfd writes its number once the
-// server takes connections.
-async function startXServer() {
-  const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-dpi', '96',
+// An Xvfb on the first free display, `scale` times the size of a desktop's
+// screen so that the pointer reaches a window drawn at that scale: -displayfd
+// writes its number once the server takes connections.
+async function startXServer(scale) {
+  const size = `${1280 * scale}x${1024 * scale}x24`;
+  const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', size, '-dpi', '96',
                                 '-nolisten', 'tcp', '-noreset'],
                        { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
   let number = '';
@@ -82,10 +84,12 @@ async function freePort() {
 // The driver on its own X server; newSession() starts a MiniBrowser, which
 // ends with its session (a selenium-webdriver WebDriver). The driver must
 // say it is ready within `ready` ms, whether it does not answer at all or
-// keeps answering that it is not.
-export async function startWebKit({ driver: program = driverProgram, ready = 20000 } = {}) {
+// keeps answering that it is not. WebKitGTK takes its device pixel ratio
+// from the display's whole scale, GDK_SCALE, read once as it starts: every
+// MiniBrowser of this driver has the ratio `scale`.
+export async function startWebKit({ driver: program = driverProgram, ready = 20000, scale = 1 } = {}) {
   const miniBrowser = findMiniBrowser();
-  const x = await startXServer();
+  const x = await startXServer(scale);
   const port = await freePort();
   // WebKit paints with Skia on the processor, as where a machine has no GL
   // drivers, so that what it shows does not hang on the machine's Mesa:
@@ -93,7 +97,7 @@ export async function startWebKit({ driver: program = driverProgram, ready = 200
   // process to a shader that Skia could not compile.
   const driver = spawn(program, [`--port=${port}`], {
     stdio: ['ignore', 'ignore', 'inherit'],
-    env: { ...process.env, DISPLAY: x.display, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1' },
+    env: { ...process.env, DISPLAY: x.display, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1', GDK_SCALE: String(scale) },
   });
   const base = `http://127.0.0.1:${port}`;
   const executor = new DeadlineExecutor(new HttpClient(base));
@@ -118,10 +122,14 @@ export async function startWebKit({ driver: program = driverProgram, ready = 200
   const sessions = new Set();
   return {
     sessions,
+    scale,
     display: x.display,
+    // Full screen, the MiniBrowser shows no toolbar, which would keep its
+    // window wider than a phone's screen: the page is the whole window,
+    // which no window manager here ever makes the screen's size.
     async newSession() {
       const session = WebDriver.createSession(executor, new Capabilities({ 'webkitgtk:browserOptions': {
-        binary: miniBrowser, args: ['--automation'] } }));
+        binary: miniBrowser, args: ['--automation', '--full-screen'] } }));
       await session.getSession();
       sessions.add(session);
       return session;
@@ -135,6 +143,28 @@ export async function startWebKit({ driver: program = driverProgram, ready = 200
     async close() {
       await this.endSessions();
       stop();
+    },
+  };
+}
+
+// A driver for each device pixel ratio that the tests ask for, each started
+// at the first test that asks for it and kept for the others.
+export function startWebKits() {
+  const started = new Map();
+  return {
+    at(scale) {
+      if (!started.has(scale)) started.set(scale, startWebKit({ scale }));
+      return started.get(scale);
+    },
+    // Ends the sessions that a failed test left open: a driver runs one at
+    // a time.
+    async endSessions() {
+      for (const s of await Promise.allSettled(started.values()))
+        if (s.status === 'fulfilled') await s.value.endSessions();
+    },
+    async close() {
+      const all = await Promise.allSettled(started.values());
+      await Promise.all(all.filter((s) => s.status === 'fulfilled').map((s) => s.value.close()));
     },
   };
 }
