@@ -68,8 +68,9 @@ export function needsRatio(ratio) {
   return needs('deviceScale');
 }
 
-// The device pixel ratios past 1 that the plays are replayed at: one of a
-// fraction, or where the engine sets whole ones alone, a phone's 2 and 3.
+// The device pixel ratios past 1 that the plays are replayed at, a play
+// each in turn: one of a fraction, or where the engine sets whole ones
+// alone, a phone's 2 and 3.
 export const replayRatios = engine.wholeRatios ? [2, 3] : [1.5];
 
 // What the page must ask for: its own files and nothing else.

@@ -75,9 +75,10 @@ export class WebDriverTab {
     if (deviceScaleFactor !== this.webkit.scale)
       throw new Error(lacks('device pixel ratio changed while the page is open'));
     await this.driver.manage().window().setRect({ width, height });
-    const size = () => this.evaluate(() => [innerWidth, innerHeight]);
-    const shown = await until(size, ([w, h]) => w === width && h === height);
-    assert.deepEqual(shown, [width, height], 'the window took another size');
+    const size = () => this.evaluate(() => [innerWidth, innerHeight, devicePixelRatio]);
+    const wanted = [width, height, deviceScaleFactor];
+    const shown = await until(size, (s) => s.every((v, i) => v === wanted[i]));
+    assert.deepEqual(shown, wanted, 'the window took another size, or the display another scale');
   }
 
   // One finger as a touch screen reports it, and fingers by number, and
