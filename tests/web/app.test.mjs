@@ -23,7 +23,8 @@ after(async () => { await env.close(); });
 
 const onlyIn = (what) => ({ skip: engineId !== 'chromium' && `${engine.name} over ${engine.protocol} offers no ${what}` });
 const puppeteerOnly = { skip: engineId === 'webkit' &&
-  `${engine.name} over ${engine.protocol} runs no script in a page before the page's own (WebDriver has no such command)` };
+  `${engine.name} over ${engine.protocol} runs no script in a page before the page's own ` +
+  '(WebDriver has no such command)' };
 
 // A copy of the built site, served until stop(); remove() ends it all.
 // In a folder of the host's, the host's own page beside it (blank.html)
@@ -244,9 +245,10 @@ const screens = [
   ['from the home screen, upright, a notch at the top', 412, 915, { top: 32, bottom: 16 }, 2],
 ];
 // A screen without insets needs none set: every engine shows it.
+const shows = (insets) => (Object.keys(insets).length ? onlyIn('safe-area insets set by the test')
+  : needs('deviceScale', 'touch'));
 for (const [name, width, height, insets, k] of screens)
-  test(`a phone, ${name}: the expert's window fits at k = ${k}, inside the safe area`,
-    Object.keys(insets).length ? onlyIn('safe-area insets set by the test') : needs('deviceScale', 'touch'), async () => {
+  test(`a phone, ${name}: the expert's window fits at k = ${k}, inside the safe area`, shows(insets), async () => {
     const game = await Game.open(env, { deviceScaleFactor: 3, hasTouch: true, isMobile: true, width, height });
     const inset = { top: 0, left: 0, bottom: 0, right: 0, ...insets };
     if (engineId === 'chromium') {

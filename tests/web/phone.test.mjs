@@ -56,7 +56,8 @@ for (const [way, width, height] of [['portrait', 360, 740], ['landscape', 740, 3
       await game.close();
     });
 
-test('two fingers over the picture zoom the page and touch no cell', needs('deviceScale', 'touchPoints', 'pinch'), async () => {
+test('two fingers over the picture zoom the page and touch no cell', needs('deviceScale', 'touchPoints', 'pinch'),
+  async () => {
   const game = await Game.open(env, { ...phone, width: 360, height: 740 });
   const box = await game.canvasBox();
   const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];

@@ -21,9 +21,11 @@ export function dispatchTouches(events) {
     if (!targets.has(id)) targets.set(id, document.elementFromPoint(x, y) ?? document.documentElement);
     const target = targets.get(id);
     const [pageX, pageY] = [x + scrollX, y + scrollY];
+    const [onScreenX, onScreenY] = [screenX + x, screenY + y];
     return constructed
-      ? new Touch({ identifier: id, target, clientX: x, clientY: y, pageX, pageY, screenX: screenX + x, screenY: screenY + y })
-      : document.createTouch(window, target, id, pageX, pageY, screenX + x, screenY + y);
+      ? new Touch({ identifier: id, target, clientX: x, clientY: y, pageX, pageY,
+                    screenX: onScreenX, screenY: onScreenY })
+      : document.createTouch(window, target, id, pageX, pageY, onScreenX, onScreenY);
   };
   const list = (fingers) => (constructed ? fingers : document.createTouchList(...fingers));
   for (const [type, down, changed] of events) {
