@@ -2,11 +2,12 @@
 // WebKitWebDriver over W3C WebDriver, through selenium-webdriver's client,
 // on an X server of its own. The client is given the driver's address, so it
 // never looks for, downloads or starts a driver or a browser of its own.
-import { spawn } from 'node:child_process';
+import { execFile, spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { existsSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { join } from 'node:path';
+import { promisify } from 'node:util';
 import { Capabilities, WebDriver } from 'selenium-webdriver';
 import { Executor, HttpClient } from 'selenium-webdriver/http/index.js';
 import { Command, Name } from 'selenium-webdriver/lib/command.js';
@@ -22,6 +23,7 @@ export function findMiniBrowser(libs = '/usr/lib') {
   return found;
 }
 
+const run = promisify(execFile);
 const driverProgram = process.env.DRELOT_WEBKITWEBDRIVER || '/usr/bin/WebKitWebDriver';
 
 // A server that never answers fails the command, fast, instead of the run.
@@ -73,6 +75,16 @@ async function startXServer(scale) {
   }
 }
 
+// The MiniBrowser's WebKitGTK release as a number, 2.54 for 2.54.5 (it
+// says it only where it can open the display).
+async function webKitVersion(miniBrowser, display) {
+  const { stdout } = await run(miniBrowser, ['--version'], { env: { ...process.env, DISPLAY: display },
+    timeout: 20000 });
+  const m = /WebKitGTK (\d+)\.(\d+)/.exec(stdout);
+  if (!m) throw new Error(`${miniBrowser} --version said "${stdout.trim()}"`);
+  return +m[1] + +m[2] / 100;
+}
+
 async function freePort() {
   const probe = createServer().listen(0, '127.0.0.1');
   await once(probe, 'listening');
@@ -94,10 +106,22 @@ export async function startWebKit({ driver: program = driverProgram, ready = 200
   // WebKit paints with Skia on the processor, as where a machine has no GL
   // drivers, so that what it shows does not hang on the machine's Mesa:
   // with Mesa's drivers, Debian 13's WebKit now and then lost its web
-  // process to a shader that Skia could not compile.
+  // process to a shader that Skia could not compile. Above a scale of 1,
+  // Debian 13's WebKit (2.54) composited the page into screenshots whose
+  // every edge was smoothed, the picture's too; without compositing they
+  // hold the page's own device pixels. Debian 12's (2.50) is sharp with
+  // it, and without it never answers for a screenshot.
+  let composited = true;
+  try {
+    composited = scale === 1 || await webKitVersion(miniBrowser, x.display) < 2.51;
+  } catch (e) {
+    x.server.kill();
+    throw e;
+  }
   const driver = spawn(program, [`--port=${port}`], {
     stdio: ['ignore', 'ignore', 'inherit'],
-    env: { ...process.env, DISPLAY: x.display, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1', GDK_SCALE: String(scale) },
+    env: { ...process.env, DISPLAY: x.display, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1', GDK_SCALE: String(scale),
+           ...(!composited && { WEBKIT_DISABLE_COMPOSITING_MODE: '1' }) },
   });
   const base = `http://127.0.0.1:${port}`;
   const executor = new DeadlineExecutor(new HttpClient(base));
