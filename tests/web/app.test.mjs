@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serveSite } from '../../scripts/serve-site.mjs';
 import { writeWorker } from '../../tools/site-worker.mjs';
-import { FaceSmile, Game, LEFT, RIGHT, allCovered, appFiles, build, engine, engineId, siteFiles,
+import { FaceSmile, Game, LEFT, RIGHT, allCovered, appFiles, build, engine, engineId, needs, siteFiles,
   startBrowser, until } from './support/game.mjs';
 import { pageId, selectors } from './support/page-structure.mjs';
 
@@ -23,7 +23,8 @@ after(async () => { await env.close(); });
 
 const onlyIn = (what) => ({ skip: engineId !== 'chromium' && `${engine.name} over ${engine.protocol} offers no ${what}` });
 const puppeteerOnly = { skip: engineId === 'webkit' &&
-  `${engine.name} over ${engine.protocol} runs no script in a page before its own, nor opens a tab beside it` };
+  `${engine.name} over ${engine.protocol} runs no script in a page before the page's own ` +
+  '(WebDriver has no such command)' };
 
 // A copy of the built site, served until stop(); remove() ends it all.
 // In a folder of the host's, the host's own page beside it (blank.html)
@@ -243,13 +244,17 @@ const screens = [
   ['from the home screen, a notch at the left', 915, 412, { left: 44, right: 44, bottom: 21 }, 3],
   ['from the home screen, upright, a notch at the top', 412, 915, { top: 32, bottom: 16 }, 2],
 ];
+// A screen without insets needs none set: every engine shows it.
+const shows = (insets) => (Object.keys(insets).length ? onlyIn('safe-area insets set by the test')
+  : needs('deviceScale', 'touch'));
 for (const [name, width, height, insets, k] of screens)
-  test(`a phone, ${name}: the expert's window fits at k = ${k}, inside the safe area`,
-    onlyIn('safe-area insets set by the test'), async () => {
+  test(`a phone, ${name}: the expert's window fits at k = ${k}, inside the safe area`, shows(insets), async () => {
     const game = await Game.open(env, { deviceScaleFactor: 3, hasTouch: true, isMobile: true, width, height });
     const inset = { top: 0, left: 0, bottom: 0, right: 0, ...insets };
-    await game.devtools('Emulation.setSafeAreaInsetsOverride', { insets: inset });
-    await game.load(env.site.url);
+    if (engineId === 'chromium') {
+      await game.devtools('Emulation.setSafeAreaInsetsOverride', { insets: inset });
+      await game.load(env.site.url);
+    }
     await game.menu('KeyG', 'KeyE');
     await game.lookUntil((l) => l.width === 480 && allCovered(l));
     const shown = await game.evaluate((frameId, canvasId) => {

@@ -1,8 +1,9 @@
 // A phone: the expert window across the screen both ways, taps and held
 // touches on the larger cells, and two fingers that zoom the page in.
 // The phone's viewport, ratio and touch are puppeteer's, in Chromium and
-// Firefox; the pinch (two fingers moved one by one, through the DevTools
-// protocol) is Chromium's alone.
+// Firefox; in WebKit the window's size, the display's scale and touches
+// made in the page. The pinch (two fingers moved one by one, through the
+// DevTools protocol, that the browser zooms under) is Chromium's alone.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { FaceSmile, Game, allCovered, needs, sleep, startBrowser } from './support/game.mjs';
@@ -55,7 +56,8 @@ for (const [way, width, height] of [['portrait', 360, 740], ['landscape', 740, 3
       await game.close();
     });
 
-test('two fingers over the picture zoom the page and touch no cell', needs('deviceScale', 'touchPoints'), async () => {
+test('two fingers over the picture zoom the page and touch no cell', needs('deviceScale', 'touchPoints', 'pinch'),
+  async () => {
   const game = await Game.open(env, { ...phone, width: 360, height: 740 });
   const box = await game.canvasBox();
   const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];

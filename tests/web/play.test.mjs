@@ -130,7 +130,8 @@ test('two fingers make no tap, however they land and lift, and the next tap stil
 
 // Chromium sends each finger's landing as an event of its own; another
 // browser may send fingers that land together in one event, as the page's
-// touch events allow. Such events are made here.
+// touch events allow. Such events are made here, on the element under the
+// fingers (the canvas).
 test('two fingers landing in one touch event make no tap, whether they lift together or one by one',
      needs('touch', 'touchMade'),
      async () => {
@@ -139,19 +140,14 @@ test('two fingers landing in one touch event make no tap, whether they lift toge
   const b = await game.cellPoint(6, 6);
   const cases = { 'together': [[1, 2]], 'one by one': [[1], [2]] };
   for (const [name, lifts] of Object.entries(cases)) {
-    await game.evaluate((a, b, lifts) => {
-      const c = document.getElementById('drelot-canvas-0');
-      const fingers = [new Touch({ identifier: 1, target: c, clientX: a.x, clientY: a.y }),
-                       new Touch({ identifier: 2, target: c, clientX: b.x, clientY: b.y })];
-      const send = (type, down, changed) => c.dispatchEvent(new TouchEvent(type,
-        { touches: down, targetTouches: down, changedTouches: changed, bubbles: true, cancelable: true }));
-      send('touchstart', fingers, fingers);
-      let down = fingers;
-      for (const ids of lifts) {
-        down = down.filter((f) => !ids.includes(f.identifier));
-        send('touchend', down, fingers.filter((f) => ids.includes(f.identifier)));
-      }
-    }, a, b, lifts);
+    const fingers = [{ id: 1, ...a }, { id: 2, ...b }];
+    const events = [['touchstart', fingers, fingers]];
+    let down = fingers;
+    for (const ids of lifts) {
+      down = down.filter((f) => !ids.includes(f.id));
+      events.push(['touchend', down, fingers.filter((f) => ids.includes(f.id))]);
+    }
+    await game.touchEvents(events);
     await assertNoCellTouched(game, `two fingers lifted ${name} opened or marked a cell`);
   }
   await tapStillOpens(game);

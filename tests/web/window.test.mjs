@@ -3,8 +3,8 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { FaceSmile, Game, allCovered, appFiles, build, engineId, needs, shrinkScreen, siteFiles, startBrowser, until,
-  RIGHT, LEFT } from './support/game.mjs';
+import { FaceSmile, Game, allCovered, appFiles, build, engineId, needs, needsRatio, shrinkScreen, siteFiles,
+  startBrowser, until, RIGHT, LEFT } from './support/game.mjs';
 import * as selectors from './support/selectors.mjs';
 
 let env;
@@ -85,11 +85,11 @@ async function assertSharp(game, id, ratio, k) {
     `${wrong.length} blocks unlike their game pixel`);
 }
 
-// Chromium and Firefox set the page's device pixel ratio; every engine
-// shows ratio 1. The screen is read back through each one's screenshot.
+// Chromium and Firefox set the page's device pixel ratio, WebKit the whole
+// ones through its display's scale; every engine shows ratio 1. The screen is read back through each one's screenshot.
 for (const [ratio, k] of scales)
   test(`at a device pixel ratio of ${ratio}, a game pixel is a sharp ${k} x ${k} block in both windows, and OK stands at its place`,
-    ratio === 1 ? {} : needs('deviceScale'), async () => {
+    needsRatio(ratio), async () => {
       const game = await Game.open(env, { deviceScaleFactor: ratio });
       await assertSharp(game, 0, ratio, k);
       await game.menu('KeyO', 'KeyI');
@@ -126,7 +126,7 @@ const errorEvents = (game) => game.evaluate(() => window.drelotErrorEvents);
 // through puppeteer's viewport; the resize alone would follow it. The ratio
 // alone, which only the ratio's media query tells, is the test after next.
 test('zoom while the page is open is followed without a reload, in both windows, with no error event',
-  needs('deviceScale'), async () => {
+  needs('deviceScale', 'ratioChange'), async () => {
   const game = await Game.open(env);
   await recordErrors(game);
   const zoom = async (ratio, k, id) => {

@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serveSite } from '../../../scripts/serve-site.mjs';
-import { startWebKit } from './webdriver.mjs';
+import { startWebKits } from './webdriver.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
 export const build = process.env.DRELOT_WEB_BUILD || join(root, 'build/web');
@@ -15,22 +15,27 @@ export const build = process.env.DRELOT_WEB_BUILD || join(root, 'build/web');
 // The core play paths and the about box run in all three.
 const engines = {
   chromium: { name: 'Chromium', protocol: 'the DevTools protocol', touch: true, fingers: true,
-              touchPoints: true, touchMade: true, deviceScale: true, ratioAlone: false, requests: true,
-              accessibilityTree: true },
+              touchPoints: true, touchMade: true, pinch: true, deviceScale: true, ratioChange: true,
+              ratioAlone: false, requests: true, accessibilityTree: true },
   firefox: { name: 'Firefox ESR', protocol: 'WebDriver BiDi', touch: true, fingers: true,
-             touchPoints: false, touchMade: false, deviceScale: true, ratioAlone: true, requests: true,
-             accessibilityTree: false },
-  // Its touch actions reach the page as a mouse's.
-  webkit: { name: 'WebKit (WebKitGTK MiniBrowser)', protocol: 'W3C WebDriver', touch: false, fingers: false,
-            touchPoints: false, touchMade: false, deviceScale: false, ratioAlone: false, requests: false,
-            accessibilityTree: false },
+             touchPoints: false, touchMade: false, pinch: false, deviceScale: true, ratioChange: true,
+             ratioAlone: true, requests: true, accessibilityTree: false },
+  // Its touch actions reach the page as a mouse's, so its touches are
+  // touch events made in the page (made-touches.mjs), which the browser
+  // itself never acts on. Its ratio is the display's whole scale, one for
+  // each browser, that the test picks at the browser's start (webdriver.mjs).
+  webkit: { name: 'WebKit (WebKitGTK MiniBrowser)', protocol: 'W3C WebDriver', touch: true, fingers: true,
+            touchPoints: true, touchMade: true, pinch: false, deviceScale: true, wholeRatios: true,
+            ratioChange: false, ratioAlone: false, requests: false, accessibilityTree: false },
 };
 const features = {
   touch: 'touch input',
   fingers: 'fingers that land and lift one by one (two fingers)',
   touchPoints: 'touch points of the DevTools protocol (two fingers moved one by one)',
   touchMade: 'touch events made in the page (the page has no Touch constructor)',
+  pinch: 'zoom of the page under two fingers (touches that reach the browser itself)',
   deviceScale: 'device pixel ratio set by the test',
+  ratioChange: 'device pixel ratio changed while the page is open (the ratio is the display\'s, as the browser starts)',
   // Headless Chromium's emulated ratio, set alone, fires neither the ratio's
   // media query nor a resize, nor a ResizeObserver on device pixels.
   ratioAlone: 'device pixel ratio changed alone, told to the page',
@@ -52,6 +57,21 @@ export function needs(...wanted) {
   const missing = wanted.filter((f) => !engine[f]);
   return { skip: missing.length > 0 && lacks(missing.map((f) => features[f]).join(' and no ')) };
 }
+
+// The options of a test at a device pixel ratio: a skip in the engines
+// that cannot set it, WebKitGTK for a ratio that is not a whole number.
+export function needsRatio(ratio) {
+  if (ratio === 1) return {};
+  if (engine.wholeRatios && !Number.isInteger(ratio))
+    return { skip: `${engine.name} takes its device pixel ratio from the display's scale (GDK_SCALE), ` +
+      `a whole number, never ${ratio}` };
+  return needs('deviceScale');
+}
+
+// The device pixel ratios past 1 that the plays are replayed at, a play
+// each in turn: one of a fraction, or where the engine sets whole ones
+// alone, a phone's 2 and 3.
+export const replayRatios = engine.wholeRatios ? [2, 3] : [1.5];
 
 // What the page must ask for: its own files and nothing else.
 export const siteFiles = ['/', '/dreloT.js', '/dreloT.wasm', '/dreloT.ico'];
@@ -107,7 +127,15 @@ async function launchPuppeteer() {
 // The browser: WebKit's driver, or a puppeteer browser; close() ends it.
 async function startEngine() {
   if (engineId === 'webkit') {
-    const webkit = await startWebKit();
+    // The ratio of 1 is every test's but a few: a driver that cannot start
+    // fails the run here.
+    const webkit = startWebKits();
+    try {
+      await webkit.at(1);
+    } catch (e) {
+      await webkit.close();
+      throw e;
+    }
     return { webkit, close: () => webkit.close() };
   }
   const { browser, profile } = await launchPuppeteer();

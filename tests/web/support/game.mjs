@@ -20,7 +20,8 @@ import { firstCell } from './page-structure.mjs';
 import { canvas, openMenu, aboutBox } from './selectors.mjs';
 import { WebDriverTab } from './webdriver-tab.mjs';
 
-export { appFiles, build, engine, engineId, needs, siteFiles, sleep, startBrowser, until } from './engines.mjs';
+export { appFiles, build, engine, engineId, needs, needsRatio, replayRatios, siteFiles, sleep, startBrowser,
+  until } from './engines.mjs';
 export { aboutBoxPicture, programIcon, shrinkScreen } from './reader.mjs';
 export { decodePng } from './png.mjs';
 export { LEFT, MIDDLE, RIGHT } from './input.mjs';

@@ -3,7 +3,8 @@
 // engines offer: touches, the viewport, the DevTools protocol, a script
 // before the page's own. Points are the page's CSS pixels.
 import assert from 'node:assert/strict';
-import { engineId, lacks } from './engines.mjs';
+import { engine, engineId, lacks } from './engines.mjs';
+import { dispatchTouches } from './made-touches.mjs';
 import { PageView } from './page-view.mjs';
 
 export const LEFT = 'left';
@@ -40,10 +41,19 @@ export class PageInput extends PageView {
   }
 
   // Touch points as the screen reports them, fingers landing, moving and
-  // lifting one by one (Chromium, over CDP: needs('touchPoints')).
+  // lifting one by one (over CDP in Chromium, made in the page in WebKit:
+  // needs('touchPoints')).
   touch(type, points) {
-    if (engineId !== 'chromium') throw new Error(lacks('touch points'));
+    if (!engine.touchPoints) throw new Error(lacks('touch points'));
     return this.tab.touch(type, points);
+  }
+
+  // Touch events made in the page (needs('touchMade')): each [type, down,
+  // changed] in turn, `down` the fingers on the screen once it has happened,
+  // `changed` those it is about, each { id, x, y }.
+  touchEvents(events) {
+    if (!engine.touchMade) throw new Error(lacks('touch events made in the page'));
+    return this.evaluate(dispatchTouches, events);
   }
 
   // One finger on the touch screen (needs('touch')): a tap, or a touch

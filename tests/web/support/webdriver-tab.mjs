@@ -1,14 +1,17 @@
 // A page in WebKit: a MiniBrowser of its own (a tab it does not show takes
-// no input), driven over its WebDriver session. WebDriver reports nothing
-// the page writes, so the page records its errors and warnings itself from
-// the moment it has loaded (before that, only a game that never starts
-// shows an error); nor does it show requests. It offers no touches, no
-// viewport of a test's own and no script before the page's.
+// no input), driven over its WebDriver session, at the ratio of the driver
+// it is asked of (webdriver.mjs), its window the viewport's size. WebDriver
+// reports nothing the page writes, so the page records its errors and
+// warnings itself from the moment it has loaded (before that, only a game
+// that never starts shows an error); nor does it show requests. Its touches
+// are events made in the page (made-touches.mjs). It offers no script
+// before the page's.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { Button, Key, Origin } from 'selenium-webdriver';
-import { until } from './engines.mjs';
+import { lacks, until } from './engines.mjs';
+import { MadeTouches } from './made-touches.mjs';
 
 // The W3C key values of the key names the suite uses (as puppeteer names
 // them); anything else is one character typed as itself.
@@ -40,23 +43,49 @@ const xTimeout = 5000;
 const at = (x, y) => ({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT, duration: 0 });
 
 export class WebDriverTab {
-  static async open(env, { width = 800, height = 600, deviceScaleFactor = 1, hasTouch = false }) {
-    assert.ok(width === 800 && height === 600 && deviceScaleFactor === 1 && !hasTouch,
-              'WebKit here takes no viewport size, device pixel ratio or touch from a test');
+  // A phone's page (`isMobile`) is laid out as a window of its size is:
+  // the page asks for the device's width, which the window is. Its touches
+  // are made in the page whether or not `hasTouch` asks for them.
+  static async open(env, { width = 800, height = 600, deviceScaleFactor = 1 }) {
+    if (!Number.isInteger(deviceScaleFactor)) throw new Error(lacks(`device pixel ratio of ${deviceScaleFactor}`));
     // A test that failed leaves its session open; it would refuse this one.
     await env.webkit.endSessions();
-    const driver = await env.webkit.newSession();
-    return new WebDriverTab(env, driver, await driver.getWindowHandle());
+    const webkit = await env.webkit.at(deviceScaleFactor);
+    const driver = await webkit.newSession();
+    const tab = new WebDriverTab(env, webkit, driver, await driver.getWindowHandle());
+    await tab.resize({ width, height, deviceScaleFactor });
+    return tab;
   }
 
-  constructor(env, driver, handle) {
+  constructor(env, webkit, driver, handle) {
     this.env = env;
+    this.webkit = webkit;
     this.driver = driver;
     this.handle = handle;
     this.seen = [];
     this.requests = null;
     this.pointer = { x: 0, y: 0 };
+    this.touches = new MadeTouches(this);
   }
+
+  // The window, and so the viewport, at a size in CSS pixels; the ratio is
+  // the browser's. The page hears of the new size a moment after the
+  // window has it.
+  async resize({ width, height, deviceScaleFactor = this.webkit.scale }) {
+    if (deviceScaleFactor !== this.webkit.scale)
+      throw new Error(lacks('device pixel ratio changed while the page is open'));
+    await this.driver.manage().window().setRect({ width, height });
+    const size = () => this.evaluate(() => [innerWidth, innerHeight, devicePixelRatio]);
+    const wanted = [width, height, deviceScaleFactor];
+    const shown = await until(size, (s) => s.every((v, i) => v === wanted[i]));
+    assert.deepEqual(shown, wanted, 'the window took another size, or the display another scale');
+  }
+
+  // One finger as a touch screen reports it, and fingers by number, and
+  // touch points as the DevTools protocol has them: all made in the page.
+  get touchscreen() { return this.touches.touchscreen; }
+  get fingers() { return this.touches.fingers; }
+  touch(type, points) { return this.touches.points(type, points); }
 
   // WebKitGTK's driver releases every button as the left one, and the
   // page then never hears the right or middle one come up (a real mouse's
@@ -65,9 +94,11 @@ export class WebDriverTab {
   // one too: while the driver holds it, WebKit takes no button from the X
   // server.
   async xButton(button, down) {
+    // The X server counts device pixels, the page CSS pixels.
     const { origin } = this.screen ??= { origin: await this.evaluate(() => (
       { x: screenX + outerWidth - innerWidth, y: screenY + outerHeight - innerHeight })) };
-    await this.xdotool('mousemove', String(origin.x + this.pointer.x), String(origin.y + this.pointer.y));
+    const [x, y] = [origin.x + this.pointer.x, origin.y + this.pointer.y].map((v) => Math.round(v * this.webkit.scale));
+    await this.xdotool('mousemove', String(x), String(y));
     // The X server's event reaches the page after xdotool has ended, and
     // the driver's next one must not overtake it: the step waits for the
     // page to hear it (a right press's last event is its contextmenu), and
@@ -93,7 +124,7 @@ export class WebDriverTab {
   }
 
   xdotool(...args) {
-    return run('xdotool', args, { env: { ...process.env, DISPLAY: this.env.webkit.display } });
+    return run('xdotool', args, { env: { ...process.env, DISPLAY: this.webkit.display } });
   }
 
   async goto(url) {
@@ -174,6 +205,6 @@ export class WebDriverTab {
 
   async close() {
     await this.driver.quit();
-    this.env.webkit.sessions.delete(this.driver);
+    this.webkit.sessions.delete(this.driver);
   }
 }
