@@ -35,22 +35,25 @@ void TGameDescription::TellCell(TCellPos cell, bool exploded)
 void TGameDescription::CounterChanged(int value)
 {
     minesLeft = value;
-    if (listener)
-        listener->StatusChanged(TStatusPart::Counter);
+    TellStatus(TStatusPart::Counter);
 }
 
 void TGameDescription::ClockChanged(int value)
 {
     seconds = value;
-    if (listener)
-        listener->StatusChanged(TStatusPart::Clock);
+    TellStatus(TStatusPart::Clock);
 }
 
 void TGameDescription::FaceChanged(TFace value)
 {
     face = value;
+    TellStatus(TStatusPart::Face);
+}
+
+void TGameDescription::TellStatus(TStatusPart part)
+{
     if (listener)
-        listener->StatusChanged(TStatusPart::Face);
+        listener->StatusChanged(part);
 }
 
 void TGameDescription::CursorMoved(TCellPos cell)

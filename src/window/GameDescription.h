@@ -77,6 +77,7 @@ public:
 
 private:
     void TellCell(TCellPos cell, bool exploded);
+    void TellStatus(TStatusPart part);
     bool OnBoard(TCellPos cell) const { return cell.col >= 0 && cell.col < cols && cell.row >= 0 && cell.row < rows; }
 
     TDescriptionListener* listener = nullptr;
