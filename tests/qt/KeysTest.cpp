@@ -112,7 +112,8 @@ TEST_F(BoardKeysTest, TheKeysMoveTheCursorMarkAndOpen)
     EXPECT_EQ(mainWindow->Description().Cursor().row, 0);
     EXPECT_EQ(mainWindow->Description().Cursor().col, 0);
     type(Qt::Key_Return);
-    EXPECT_TRUE(mainWindow->Game()->IsVisible(0, 0)) << "Enter opened no cell";
+    const TCellLook opened = mainWindow->Description().Cell({0, 0}).look;
+    EXPECT_TRUE(opened == TCellLook::Opened || opened == TCellLook::Exploded) << "Enter opened no cell";
     EXPECT_EQ(watch.passed, std::vector<int>{}) << "a board key went on to the window";
 }
 
