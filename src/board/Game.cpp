@@ -91,7 +91,7 @@ void TGame::Press(TGameButton button, std::optional<TCellPos> at)
     SwitchClock(true);
     // Nobody acts on a cell they cannot see: the margin and anything beyond
     // the board name no cell.
-    if (!at || !IsVisible(at->col, at->row))
+    if (!at || !IsOnBoard(at->col, at->row))
         return;
     const TCell& cell = grid[at->row][at->col];
     if (button == TGameButton::Left && cell.opened == 0 && cell.mark != TMark::Flag)
@@ -124,7 +124,7 @@ void TGame::OpenArea(int col, int row)
     for (const TOffset& o : NeighbourOffsets) {
         const int c = col + o.dx;
         const int r = row + o.dy;
-        if (!IsVisible(c, r))
+        if (!IsOnBoard(c, r))
             continue;
         TCell& cell = grid[r][c];
         if (cell.mine != 0 || cell.opened != 0 || cell.mark == TMark::Flag || CountMines(c, r) != 0)
@@ -136,7 +136,7 @@ void TGame::OpenArea(int col, int row)
         for (const TOffset& o2 : NeighbourOffsets) {
             const int c2 = c + o2.dx;
             const int r2 = r + o2.dy;
-            if (!IsVisible(c2, r2) || grid[r2][c2].mine != 0 || grid[r2][c2].mark == TMark::Flag)
+            if (!IsOnBoard(c2, r2) || grid[r2][c2].mine != 0 || grid[r2][c2].mark == TMark::Flag)
                 continue;
             if (const int m = CountMines(c2, r2); m > 0)
                 ShowCell(c2, r2, TCellLook::Opened, m);
@@ -190,7 +190,7 @@ void TGame::Mark(int col, int row)
 
 void TGame::Release(std::optional<TCellPos> at)
 {
-    if (at && IsVisible(at->col, at->row))
+    if (at && IsOnBoard(at->col, at->row))
         ShowFace(FaceOver(at->col, at->row));
     else
         ShowFace(state == TGameState::Lost ? TFace::Sad : TFace::Smile);

@@ -58,7 +58,7 @@ public:
 // - at the release of a button the face smiles, or turns sad over a covered
 //   mine or once the game is lost.
 // A game is only lost, never won: it goes on until a mine, "Nowa" or a level.
-class TGame {
+class TGame final {
 public:
     static constexpr int ClockMax = 9999;
 
@@ -99,7 +99,7 @@ public:
     int MinesLeft() const;
     // Mines among the eight neighbours of (col, row), the margin included.
     int CountMines(int col, int row) const;
-    bool IsVisible(int col, int row) const
+    bool IsOnBoard(int col, int row) const
     {
         return col >= 0 && col < Level().cols && row >= 0 && row < Level().rows;
     }

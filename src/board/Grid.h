@@ -15,7 +15,7 @@ struct TCell {
 // The cells of one game, indexed grid[row][col]. It holds one column and one
 // row more than the level shows: a mine-free margin on the right and at the
 // bottom that every bounds test of the board admits.
-class TGrid {
+class TGrid final {
 public:
     TGrid() = default;
     TGrid(int cols, int rows) : cols(cols), rows(rows), cells(static_cast<std::size_t>((cols + 1) * (rows + 1))) {}

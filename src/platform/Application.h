@@ -18,7 +18,7 @@ public:
     virtual void Terminate() = 0;
 };
 
-class TApplication : public TComponent {
+class TApplication final : public TComponent {
 public:
     explicit TApplication(TApplicationHost* host = nullptr);
     ~TApplication() override;

@@ -9,7 +9,7 @@
 
 // A 24-bit bitmap: rows of R, G, B bytes, each row padded to a multiple of
 // four bytes so that a display toolkit can show the buffer without a copy.
-class TBitmap {
+class TBitmap final {
 public:
     TBitmap() = default;
     TBitmap(int width, int height, TColor fill = clWhite);

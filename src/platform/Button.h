@@ -7,7 +7,7 @@
 
 // A push button, drawn and focused by the desktop. Its modal result, when it
 // has one, ends the modal showing of its form.
-class TButton : public TControl {
+class TButton final : public TControl {
 public:
     explicit TButton(TComponent* owner) : TControl(owner) {}
 

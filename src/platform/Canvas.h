@@ -22,7 +22,7 @@ struct TSize {
 
 // The drawing state of one bitmap: a solid brush and the desktop's default
 // 8-point interface font. The state outlives resizes of the bitmap.
-class TCanvas {
+class TCanvas final {
 public:
     explicit TCanvas(TBitmap& target) : bitmap(&target) {}
     TCanvas(const TCanvas&) = delete;

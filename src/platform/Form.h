@@ -44,7 +44,7 @@ public:
 // areas their controls change, and once the outermost one ends each form
 // sends its changes to the screen once: one screen update per event, however
 // many controls the event changed.
-class TInputEvent {
+class TInputEvent final {
 public:
     TInputEvent();
     ~TInputEvent();

@@ -68,7 +68,7 @@ public:
     std::unique_ptr<TFormHandle> CreateFormHandle(TForm& form) final
     {
         if (form.BorderStyle == TBorderStyle::bsDialog)
-            return std::make_unique<LazyFormHandle>([this, &form] { return MakeWindow(form); });
+            return std::make_unique<TLazyFormHandle>([this, &form] { return MakeWindow(form); });
         return MakeWindow(form);
     }
     void Run(TForm& mainForm) final

@@ -11,7 +11,7 @@
 // background in the built-in 8-point font. A label that sizes itself takes
 // the extent of its text; one that wraps keeps its width, breaks its text
 // at spaces and takes the height of its lines.
-class TLabel : public TControl {
+class TLabel final : public TControl {
 public:
     explicit TLabel(TComponent* owner) : TControl(owner) {}
 

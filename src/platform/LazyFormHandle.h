@@ -10,11 +10,11 @@
 // hidden from start-up on and most runs never show it, so a host need not
 // build its window before it is needed, nor hold up the first frame with
 // it; the window is then built from the form as it stands.
-class LazyFormHandle : public TFormHandle {
+class TLazyFormHandle final : public TFormHandle {
 public:
     using Factory = std::function<std::unique_ptr<TFormHandle>()>;
 
-    explicit LazyFormHandle(Factory factory) : factory(std::move(factory)) {}
+    explicit TLazyFormHandle(Factory factory) : factory(std::move(factory)) {}
 
     TFormHandle& window()
     {
@@ -58,7 +58,7 @@ private:
 // lazy handle's window once it has been made; null before that.
 inline TFormHandle* BuiltWindow(TFormHandle* handle)
 {
-    if (auto* lazy = dynamic_cast<LazyFormHandle*>(handle))
+    if (auto* lazy = dynamic_cast<TLazyFormHandle*>(handle))
         return lazy->builtWindow();
     return handle;
 }

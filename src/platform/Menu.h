@@ -20,7 +20,7 @@ std::string ShortCutToText(TShortCut shortCut);
 
 // One item of a menu. Its check mark is its own: setting it never changes
 // another item's, whatever their group, and choosing an item does not check it.
-class TMenuItem : public TComponent {
+class TMenuItem final : public TComponent {
 public:
     explicit TMenuItem(TComponent* owner) : TComponent(owner) {}
 
@@ -60,7 +60,7 @@ private:
 };
 
 // The menu bar: its items are the top-level menus.
-class TMainMenu : public TComponent {
+class TMainMenu final : public TComponent {
 public:
     explicit TMainMenu(TComponent* owner);
 

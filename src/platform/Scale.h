@@ -19,7 +19,7 @@ int FittingScale(double ratio, int width, int height, double roomWidth, double r
 // The screen rule every host shows a form by: k device pixels a game pixel,
 // and the conversions both ways. Hosts keep one and ask it, rather than
 // multiplying and dividing on their own.
-class TScreenScale {
+class TScreenScale final {
 public:
     constexpr TScreenScale() = default;
     // The scale for a screen of this device pixel ratio.

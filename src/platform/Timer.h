@@ -16,7 +16,7 @@ public:
     virtual void Stop(TTimer& timer) = 0;
 };
 
-class TTimer : public TComponent {
+class TTimer final : public TComponent {
 public:
     explicit TTimer(TComponent* owner) : TComponent(owner) {}
     ~TTimer() override;

@@ -24,7 +24,7 @@ struct TFinger {
 // on the page, before or after it lands. Once every finger is up, the next
 // landing starts afresh. The hold is timed by a game timer, which the
 // host's timers drive as they drive the game's clock.
-class TTouchGesture {
+class TTouchGesture final {
 public:
     TTouchGesture();
 

@@ -15,7 +15,9 @@ QString fromUtf8(std::string_view text)
 // One cell of the board: its look and place as its name, the cursor's cell
 // focused while the board's view has the keys, and what a button does to
 // it as its actions.
-class CellAccessible : public PartAccessible, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
+class CellAccessible final : public PartAccessible,
+                             public QAccessibleTableCellInterface,
+                             public QAccessibleActionInterface {
 public:
     CellAccessible(QWidget& view, TMainWindow& window, BoardAccessible& board, TCellPos at)
         : PartAccessible(view, &board), game(window), board(board), at(at)

@@ -10,7 +10,7 @@ class TMainWindow;
 // The board as a table of cells, as many rows and columns as the level's,
 // each cell named by its look and place. Its description is what the game
 // last said of itself: a fresh deal, or the loss.
-class BoardAccessible : public PartAccessible, public QAccessibleTableInterface {
+class BoardAccessible final : public PartAccessible, public QAccessibleTableInterface {
 public:
     BoardAccessible(QWidget& view, TMainWindow& window, QAccessibleInterface* parent);
     ~BoardAccessible() override;

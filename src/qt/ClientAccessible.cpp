@@ -10,7 +10,7 @@
 
 // What the game last announced, as a notification that a screen reader
 // speaks when it shows. It is hidden until there is something to say.
-class AnnouncementAccessible : public PartAccessible {
+class AnnouncementAccessible final : public PartAccessible {
 public:
     using PartAccessible::PartAccessible;
 
@@ -48,7 +48,7 @@ namespace {
 
 // A label of the form's picture: a text, or a link that a press follows as
 // a click does.
-class LabelAccessible : public PartAccessible, public QAccessibleActionInterface {
+class LabelAccessible final : public PartAccessible, public QAccessibleActionInterface {
 public:
     LabelAccessible(QWidget& view, TLabel& label, QAccessibleInterface* parent)
         : PartAccessible(view, parent), label(label)
@@ -82,7 +82,7 @@ private:
 };
 
 // The mine counter, the clock or the face, read by its value.
-class StatusAccessible : public PartAccessible {
+class StatusAccessible final : public PartAccessible {
 public:
     StatusAccessible(QWidget& view, TMainWindow& window, TStatusPart which, QAccessibleInterface* parent)
         : PartAccessible(view, parent), game(window), which(which)

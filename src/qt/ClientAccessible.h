@@ -20,7 +20,7 @@ class TMainWindow;
 // and tells the tool what changed: each part by its own event, and what a
 // player needs to hear of one input event as one announcement, said once
 // the event has been handled.
-class ClientAccessible : public QAccessibleWidget,
+class ClientAccessible final : public QAccessibleWidget,
                          private TDescriptionListener,
                          private QAccessible::ActivationObserver {
 public:

@@ -10,7 +10,7 @@ class TForm;
 // the picture; everything else, labels included, is in the picture, and
 // its parts reach assistive tools through ClientAccessible. Input turns the
 // events into the form's.
-class ClientView : public QWidget {
+class ClientView final : public QWidget {
     Q_OBJECT
 public:
     explicit ClientView(TForm& form, QWidget* parent = nullptr);

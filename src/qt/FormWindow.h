@@ -134,13 +134,13 @@ private:
 };
 
 // A main window: title, system menu, minimise and close; no maximise.
-class FormWindow : public FormWindowOf<QMainWindow> {
+class FormWindow final : public FormWindowOf<QMainWindow> {
 public:
     explicit FormWindow(TForm& form);
 };
 
 // A dialog: a fixed frame whose title bar has only the close button.
-class DialogWindow : public FormWindowOf<QDialog> {
+class DialogWindow final : public FormWindowOf<QDialog> {
 public:
     explicit DialogWindow(TForm& form);
 

@@ -8,7 +8,7 @@ class TMainMenu;
 // keys, F-key shortcuts, and check marks kept in step with the items. While
 // the keyboard is in the bar, the items' shortcuts are the bar's keys, as in
 // a desktop's menu loop.
-class MenuBar : public QMenuBar {
+class MenuBar final : public QMenuBar {
 public:
     explicit MenuBar(TMainMenu& menu, QWidget* parent = nullptr);
 

@@ -15,7 +15,7 @@ protected:
 
 // The desktop side of the game on Qt: owns the QApplication, makes a real
 // window for every form and drives the game's timers from the event loop.
-class QtHost : private QtDesktop, public THostKit<TimerScheduler> {
+class QtHost final : private QtDesktop, public THostKit<TimerScheduler> {
 public:
     QtHost(int& argc, char** argv);
 

@@ -9,7 +9,7 @@ const TColor IconPalette[16] = {clBlack, clMaroon, clGreen, clOlive, RGB(0, 0, 1
 
 namespace {
 
-class TBytes {
+class TBytes final {
 public:
     void U8(unsigned v) { data.push_back(static_cast<std::uint8_t>(v)); }
     void U16(unsigned v)

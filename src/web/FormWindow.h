@@ -16,7 +16,7 @@ class TLabel;
 // caption and menu bar; a dialog is a modal <dialog> over the page. The
 // client area is a canvas that shows the form's picture, with a real button
 // over it for each of the form's buttons.
-class FormWindow : public TModalWindow {
+class FormWindow final : public TModalWindow {
 public:
     FormWindow(TForm& form, int id, bool dialog);
     ~FormWindow() override;

@@ -9,7 +9,7 @@ class TMenuItem;
 // access keys underlined, the shortcut named beside its caption, check marks
 // kept in step with the items. The page numbers the items across the page
 // and runs one by its number when it is chosen.
-class MenuBar {
+class MenuBar final {
 public:
     MenuBar(int windowId, TMainMenu& menu);
     ~MenuBar();

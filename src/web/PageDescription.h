@@ -14,7 +14,7 @@ class TMainWindow;
 // live region that says what a player would notice: a new game, a loss, the
 // counter and the face. What changes while the page handles one event goes
 // to the page once, when the event is over.
-class PageDescription : public TDescriptionListener {
+class PageDescription final : public TDescriptionListener {
 public:
     PageDescription(int windowId, TMainWindow& window);
     ~PageDescription() override;

@@ -13,7 +13,7 @@ struct TimerPeriod {
 // timer was switched on; a late timer (a busy page, a tab in the background)
 // gives one tick for all the periods it missed, as the game's clock expects,
 // and the next period is counted from that tick. A tick never comes early.
-class TimerScheduler : public THostTimers<TimerPeriod> {
+class TimerScheduler final : public THostTimers<TimerPeriod> {
 private:
     void Arm(TTimer& timer, TimerPeriod& period) override;
     void Disarm(TimerPeriod& period) override;

@@ -9,7 +9,7 @@
 // The game in a web page: one page element per form, the game's timers on
 // the browser's, and the page's pointer events handed to the forms. The
 // page is the event loop: Run returns to it and the game lives on.
-class WebHost : public THostKit<TimerScheduler> {
+class WebHost final : public THostKit<TimerScheduler> {
 public:
     WebHost();
 

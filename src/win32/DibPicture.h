@@ -9,7 +9,7 @@
 
 // A form's client picture as GDI takes it: a top-down 24-bit DIB, whose
 // pixels are blue, green, red where the game's are red, green, blue.
-class DibPicture {
+class DibPicture final {
 public:
     // Takes one area of the game's picture; a picture of another size is
     // taken whole.

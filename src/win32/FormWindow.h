@@ -19,11 +19,11 @@
 // with a minimise button; a dialog is made from an in-memory template and
 // is shown modally with its owner disabled. Both are made, hidden, with the
 // FormWindow, which the host kit makes for a dialog when it is first shown
-// (LazyFormHandle). Either is centred on the screen at its first showing if
+// (TLazyFormHandle). Either is centred on the screen at its first showing if
 // the form asks for that, and keeps its top-left corner when its size
 // changes. Each window shows its picture at the scale of the screen it is
 // on, and takes the new one when it moves to a screen of another DPI.
-class FormWindow : public TModalWindow {
+class FormWindow final : public TModalWindow {
 public:
     FormWindow(TForm& form, HWND owner);
     ~FormWindow() override;

@@ -12,7 +12,7 @@ class TMainWindow;
 // Made at the first WM_GETOBJECT, it listens to the game's description
 // from then on and tells the system of each change: a new name for a cell
 // or a part of the panel, the keys' cursor on another cell, a new board.
-class GameAccessible : public AccessibleClient, private TDescriptionListener {
+class GameAccessible final : public AccessibleClient, private TDescriptionListener {
 public:
     // The scale is the window's, read at each call.
     GameAccessible(HWND window, TMainWindow& game, const TScreenScale& screen);

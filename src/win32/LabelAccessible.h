@@ -7,7 +7,7 @@ class TLabel;
 // A label's text over the form's picture, as a screen reader reads it: a
 // static text, or a link whose default action clicks the label as the
 // pointer does. Neither takes the keyboard's focus.
-class LabelAccessible : public AccessibleClient {
+class LabelAccessible final : public AccessibleClient {
 public:
     LabelAccessible(HWND text, TLabel& label);
 

@@ -8,7 +8,7 @@
 // A real menu bar built from the game's menu: wide captions with their
 // access keys, the shortcut named beside its caption, check marks kept in
 // step with the items, and the items' shortcuts.
-class MenuBar {
+class MenuBar final {
 public:
     explicit MenuBar(TMainMenu& menu);
     ~MenuBar();

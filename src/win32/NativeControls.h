@@ -14,7 +14,7 @@ class TLabel;
 // The child windows over a form's picture: a push button for each of the
 // form's buttons, and a text for screen readers over each of its labels.
 // They are made with the form's window and go with it.
-class NativeControls {
+class NativeControls final {
 public:
     NativeControls(TForm& form, HWND window);
     ~NativeControls();

@@ -9,7 +9,7 @@
 // a backlog, which is how the game's clock expects its ticks; every message
 // loop dispatches them, a modal dialog's too. A slot holds the thread
 // timer's id, 0 when it has none.
-class TimerScheduler : public THostTimers<UINT_PTR> {
+class TimerScheduler final : public THostTimers<UINT_PTR> {
 public:
     TimerScheduler();
     ~TimerScheduler() override;

@@ -10,7 +10,7 @@
 // Win32 timers, and the shell for the maker's address. Windows names the
 // task-bar button after the main window's caption, which begins with the
 // program's name; nothing else on this desktop shows the application's title.
-class Win32Host : public THostKit<TimerScheduler> {
+class Win32Host final : public THostKit<TimerScheduler> {
 public:
     Win32Host();
 

@@ -8,7 +8,7 @@
 
 // The about box: the program's icon, name and version, a link to the
 // maker's page, and the note that the program and its code are free to use.
-class TAboutBox : public TForm {
+class TAboutBox final : public TForm {
 public:
     explicit TAboutBox(TComponent* owner);
     ~TAboutBox() override;

@@ -13,7 +13,7 @@ enum class TBoardAction { Moved, Open, Mark, Held };
 // The keyboard's cell cursor on the board. It stays on the board whatever
 // the keys say, and keeps its place across new games, pulled in to fit a
 // smaller level.
-class TBoardCursor {
+class TBoardCursor final {
 public:
     TCellPos Cell() const { return cell; }
     // What a key does here; a move has already been made. Keys the board

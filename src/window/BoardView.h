@@ -14,7 +14,7 @@ inline constexpr int CellSize = 16;
 // The board's picture: each cell painted from the tile sheet as the game
 // tells of it, a count written in its colour on an opened cell. The sheet
 // holds one tile a look, side by side in the order of TCellLook.
-class TBoardView : public TImage {
+class TBoardView final : public TImage {
 public:
     TBoardView(TComponent* owner, TWinControl* parent, int left, int top, const TBitmap& tiles, TColor colour);
 

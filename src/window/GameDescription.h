@@ -33,7 +33,7 @@ struct TCellShown {
 // face by their values, and the keyboard's cursor. It is told what the
 // views are told and keeps only that; it tells one listener, the host's
 // bridge to its platform's accessibility, and builds no text until asked.
-class TGameDescription {
+class TGameDescription final {
 public:
     // One listener at a time; nullptr while no assistive tool asks.
     void Listen(TDescriptionListener* newListener) { listener = newListener; }

@@ -190,7 +190,7 @@ void TMainWindow::BoardPressed(TMouseButton button, int x, int y)
     // go on from the pressed cell.
     board->HideCursor();
     const std::optional<TCellPos> cell = TBoardView::CellAt(x, y);
-    if (cell && game->IsVisible(cell->col, cell->row))
+    if (cell && game->IsOnBoard(cell->col, cell->row))
         MoveCursor(*cell);
     game->Press(GameButton(button), cell);
     board->ShowChanges();

@@ -16,7 +16,7 @@
 // The main window: the menu, the status panel, and the board below it. It
 // hands the board's presses and the clock's ticks to the game and shows
 // what the game tells it on the board and the panel.
-class TMainWindow : public TForm, private TGameListener {
+class TMainWindow final : public TForm, private TGameListener {
 public:
     explicit TMainWindow(TComponent* owner);
     ~TMainWindow() override;

@@ -16,7 +16,7 @@ inline constexpr int FaceSize = 17;
 // The panel across the top of the main window: the mines left on the left,
 // the face in the middle and the clock on the right, in digits and faces
 // taken from their sheets.
-class TStatusPanel : public TPanel {
+class TStatusPanel final : public TPanel {
 public:
     TStatusPanel(TComponent* owner, const TBitmap& digitSheet, const TBitmap& faceSheet);
 

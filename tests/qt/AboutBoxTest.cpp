@@ -18,7 +18,7 @@ class AboutBoxTest : public HostTest {
 protected:
     DialogWindow& dialog() const
     {
-        return dynamic_cast<DialogWindow&>(dynamic_cast<LazyFormHandle*>(aboutBox->Handle())->window());
+        return dynamic_cast<DialogWindow&>(dynamic_cast<TLazyFormHandle*>(aboutBox->Handle())->window());
     }
     ClientView& dialogView() const { return *dialog().clientView(); }
 
@@ -59,7 +59,7 @@ protected:
 // the real timer going on during the modal showing.
 TEST_F(AboutBoxTest, TheMenuItemShowsItModallyAndItsWindowIsBuiltOnlyThen)
 {
-    auto* handle = dynamic_cast<LazyFormHandle*>(aboutBox->Handle());
+    auto* handle = dynamic_cast<TLazyFormHandle*>(aboutBox->Handle());
     ASSERT_NE(handle, nullptr);
     EXPECT_FALSE(handle->built());
     bool modal = false;
