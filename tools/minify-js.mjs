@@ -7,14 +7,16 @@
 //   node tools/minify-js.mjs FILE...   (each file minified in place)
 import { readFile, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { delimiter } from 'node:path';
+import { existsSync } from 'node:fs';
+import { delimiter, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-// Debian's Node modules are found through NODE_PATH, which a build run
-// outside the presets may not set.
-const require = createRequire(import.meta.url);
-const paths = [...(process.env.NODE_PATH || '').split(delimiter).filter(Boolean), '/usr/share/nodejs'];
-const { minify } = require(require.resolve('terser', { paths }));
+// Debian keeps its Node modules in /usr/share/nodejs, which NODE_PATH names
+// in the presets' builds but not in every run (a test under node --test).
+const folders = [...(process.env.NODE_PATH || '').split(delimiter).filter(Boolean), '/usr/share/nodejs'];
+const terser = folders.map((folder) => join(folder, 'terser')).find((path) => existsSync(path));
+if (!terser) throw new Error(`tools/minify-js.mjs: no terser in ${folders.join(', ')} (Debian's node-terser)`);
+const { minify } = createRequire(import.meta.url)(terser);
 
 export async function minified(code) {
   const result = await minify(code, { compress: true, mangle: true, format: { comments: false } });
