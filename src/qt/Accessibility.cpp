@@ -3,8 +3,7 @@
 #include "ClientAccessible.h"
 #include "ClientView.h"
 
-#include <QWidget>
-#include <QWindow>
+#include <QAccessible>
 
 namespace {
 
@@ -26,14 +25,4 @@ void install()
     QAccessible::installFactory(makeInterface);
 }
 
-QRect onScreen(const QWidget& view, const TRect& place)
-{
-    return QRect(view.mapToGlobal(QPoint(place.left, place.top)), QSize(place.width, place.height));
-}
-
 }  // namespace Accessibility
-
-QWindow* PartAccessible::window() const
-{
-    return view ? view->window()->windowHandle() : nullptr;
-}

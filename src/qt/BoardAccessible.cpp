@@ -28,7 +28,7 @@ public:
     {
         return t == QAccessible::Name ? QString::fromStdString(game.Description().CellName(at)) : QString();
     }
-    QRect rect() const override { return view ? Accessibility::onScreen(*view, game.CellPlace(at)) : QRect(); }
+    QRect rect() const override { return onScreen(game.CellPlace(at)); }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override
     {
@@ -162,8 +162,7 @@ QRect BoardAccessible::rect() const
     const int rows = rowCount();
     if (!view || cols == 0 || rows == 0)
         return {};
-    return Accessibility::onScreen(*view, game.CellPlace({0, 0})).united(
-        Accessibility::onScreen(*view, game.CellPlace({cols - 1, rows - 1})));
+    return onScreen(game.CellPlace({0, 0})).united(onScreen(game.CellPlace({cols - 1, rows - 1})));
 }
 
 void* BoardAccessible::interface_cast(QAccessible::InterfaceType type)

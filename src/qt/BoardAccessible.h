@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Accessibility.h"
+#include "PartAccessible.h"
 #include "board/Game.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "ClientAccessible.h"
 
-#include "Accessibility.h"
 #include "BoardAccessible.h"
 #include "ClientView.h"
+#include "PartAccessible.h"
 #include "platform/Label.h"
 #include "window/MainWindow.h"
 
@@ -59,7 +59,7 @@ public:
     {
         return t == QAccessible::Name ? QString::fromStdString(label.Caption()) : QString();
     }
-    QRect rect() const override { return view ? Accessibility::onScreen(*view, label.ClientRectOnForm()) : QRect(); }
+    QRect rect() const override { return onScreen(label.ClientRectOnForm()); }
     QAccessible::Role role() const override { return isLink() ? QAccessible::Link : QAccessible::StaticText; }
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -93,7 +93,7 @@ public:
     {
         return t == QAccessible::Name ? QString::fromStdString(game.Description().StatusText(which)) : QString();
     }
-    QRect rect() const override { return view ? Accessibility::onScreen(*view, game.StatusPlace(which)) : QRect(); }
+    QRect rect() const override { return onScreen(game.StatusPlace(which)); }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
 
 private:
